@@ -1,0 +1,97 @@
+// The whole calculator without a toolkit.
+//
+// A key release or a button click becomes one key code in LastKey, and MouseKeyUp runs one action
+// for it (number entry, erase, clear, operator entry, the about box) followed by the display
+// refresh ObnavEk. The refresh writes the six lines and enables, relabels and selects the quantity
+// radio buttons; selecting a button that was not selected runs its quantity selection SmenRegN at
+// once, which forces and runs a nested refresh. Operator entry calls the arithmetic Vych.
+//
+// Any of these may throw CalcFault; the event is then abandoned with the state it had reached.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "tambrit/calc_state.h"
+#include "tambrit/controls.h"
+#include "tambrit/ports.h"
+
+namespace tambrit {
+
+class Calculator {
+public:
+    // The key codes of the push buttons Button1..Button18.
+    static constexpr std::array<std::uint8_t, 18> kButtonCodes{
+        49, 50, 51, 52, 53, 54, 55, 56, 57, 48, key::KeypadPoint, key::Divide,
+        key::Multiply, key::Subtract, key::Add, key::Equals, key::Backspace, key::Escape};
+
+    // Starts from the window's design picture and runs FormCreate.
+    Calculator(ClipboardPort& clipboard, AboutBoxPort& aboutBox);
+
+    const CalcState& State() const { return state_; }
+    CalcState& State() { return state_; }
+    const FormControls& Controls() const { return controls_; }
+    FormControls& Controls() { return controls_; }
+
+    // The decimal separator of the displayed numbers (one character, UTF-8); "," until set.
+    const std::string& DecimalSeparator() const { return separator_; }
+    void SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
+
+    // --- The window's events ---
+    void Edit1KeyUp(std::uint16_t key);  // a key release: C copies, V pastes, then MouseKeyUp
+    void ButtonClick(int button);        // push button 1..18: its code, then MouseKeyUp
+    void RadioClick(int button);         // a user's click; nothing when disabled or checked
+    void SetCheckBox1(bool ticked) { controls_.CheckBox1 = ticked; }
+    void N1Click();  // context menu: about box
+    void N2Click();  // context menu: copy
+    void N3Click();  // context menu: paste, then refresh
+    void PopupMenu1Popup();
+
+    // --- The rules ---
+    void FormCreate();
+    void MouseKeyUp();
+    void VvodCif();
+    void stir();
+    void ochistka();
+    void VvodDe();
+    void SmenReg1();
+    void SmenReg2();
+    void SmenReg3();
+    void SmenReg4();
+    void SmenReg5();
+    void SmenReg6();
+    void SmenReg7();
+    void ObnavEk();
+    static void SimDe(std::uint8_t code, std::string& text);
+    void Clipboar();
+
+    // Selects radio button 1..7 as the program does: when it was not selected, the other six are
+    // deselected and its quantity selection runs at once (also while it is disabled).
+    void SelectRadio(int button);
+
+private:
+    void RunSelectionHandler(int button);
+    // Operator entry paths and the next-operand preset.
+    void TakeFirstOperand();
+    void TakeSecondOperand();
+    void CompleteEquals();
+    void ChainFromCalculation();
+    void ChainFromResult();
+    void RecallResult();
+    void PresetNextOperand();
+    // Refresh halves.
+    void WriteLines();
+    void RefreshSelectorsStage1();
+    void RefreshSelectorsStage2();
+    void DisableAllSelectors();
+    void SelectSimple(std::string_view unit);
+
+    CalcState state_;
+    FormControls controls_;
+    std::string separator_ = ",";
+    ClipboardPort& clipboard_;
+    AboutBoxPort& aboutBox_;
+};
+
+}  // namespace tambrit

@@ -1,0 +1,61 @@
+#include "tambrit/parse_decimal.h"
+
+#include <cmath>
+
+namespace tambrit {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// An exponent beyond this already makes any non-zero mantissa overflow or vanish.
+constexpr long kExponentClamp = 1'000'000'000;
+
+}  // namespace
+
+Extended ParseDecimal(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    Extended m = 0;
+
+    while (i < n && text[i] == ' ') ++i;
+
+    bool negative = false;
+    if (i < n && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+        if (i == n) return m;  // a sign alone
+    }
+
+    for (; i < n && IsDigit(text[i]); ++i) m = m * 10 + (text[i] - '0');
+
+    long decimals = 0;
+    if (i < n && text[i] == '.') {
+        for (++i; i < n && IsDigit(text[i]); ++i, ++decimals) m = m * 10 + (text[i] - '0');
+    }
+
+    long exponent = 0;
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negativeExponent = false;
+        if (i < n && (text[i] == '-' || text[i] == '+')) {
+            negativeExponent = text[i] == '-';
+            ++i;
+        }
+        if (i == n || !IsDigit(text[i])) return m;  // an exponent without digits
+        for (; i < n && IsDigit(text[i]); ++i)
+            if (exponent < kExponentClamp) exponent = exponent * 10 + (text[i] - '0');
+        if (negativeExponent) exponent = -exponent;
+    }
+
+    if (i != n) return m;  // early stop: something that does not belong here
+
+    Extended value = m;
+    if (m != 0) {
+        const long power = exponent - decimals;
+        if (power > 0) value = m * std::pow(Extended{10}, static_cast<Extended>(power));
+        if (power < 0) value = m / std::pow(Extended{10}, static_cast<Extended>(-power));
+    }
+    return negative ? -value : value;
+}
+
+}  // namespace tambrit

@@ -5,7 +5,9 @@
 namespace tambrit {
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // An exponent beyond this already makes any non-zero mantissa overflow or vanish.
 constexpr long kExponentClamp = 1'000'000'000;
@@ -17,7 +19,8 @@ Extended ParseDecimal(std::string_view text) {
     const std::size_t n = text.size();
     Extended m = 0;
 
-    while (i < n && text[i] == ' ') ++i;
+    while (i < n && text[i] == ' ')
+        ++i;
 
     bool negative = false;
     if (i < n && (text[i] == '-' || text[i] == '+')) {
@@ -26,11 +29,13 @@ Extended ParseDecimal(std::string_view text) {
         if (i == n) return m;  // a sign alone
     }
 
-    for (; i < n && IsDigit(text[i]); ++i) m = m * 10 + (text[i] - '0');
+    for (; i < n && IsDigit(text[i]); ++i)
+        m = m * 10 + (text[i] - '0');
 
     long decimals = 0;
     if (i < n && text[i] == '.') {
-        for (++i; i < n && IsDigit(text[i]); ++i, ++decimals) m = m * 10 + (text[i] - '0');
+        for (++i; i < n && IsDigit(text[i]); ++i, ++decimals)
+            m = m * 10 + (text[i] - '0');
     }
 
     long exponent = 0;
@@ -50,7 +55,9 @@ Extended ParseDecimal(std::string_view text) {
     if (i != n) return m;  // early stop: something that does not belong here
 
     Extended value = m;
-    if (m != 0) {
+    // Zero stays zero and an overflowed mantissa stays infinite, whatever the power: 0 x inf and
+    // inf / inf would be NaN, which no entry may turn into.
+    if (m != 0 && !std::isinf(m)) {
         const long power = exponent - decimals;
         if (power > 0) value = m * std::pow(Extended{10}, static_cast<Extended>(power));
         if (power < 0) value = m / std::pow(Extended{10}, static_cast<Extended>(-power));

@@ -20,11 +20,26 @@
 namespace tambrit {
 
 class Calculator {
-public:
+  public:
     // The key codes of the push buttons Button1..Button18.
-    static constexpr std::array<std::uint8_t, 18> kButtonCodes{
-        49, 50, 51, 52, 53, 54, 55, 56, 57, 48, key::KeypadPoint, key::Divide,
-        key::Multiply, key::Subtract, key::Add, key::Equals, key::Backspace, key::Escape};
+    static constexpr std::array<std::uint8_t, 18> kButtonCodes{49,
+                                                               50,
+                                                               51,
+                                                               52,
+                                                               53,
+                                                               54,
+                                                               55,
+                                                               56,
+                                                               57,
+                                                               48,
+                                                               key::KeypadPoint,
+                                                               key::Divide,
+                                                               key::Multiply,
+                                                               key::Subtract,
+                                                               key::Add,
+                                                               key::Equals,
+                                                               key::Backspace,
+                                                               key::Escape};
 
     // Starts from the window's design picture and runs FormCreate.
     Calculator(ClipboardPort& clipboard, AboutBoxPort& aboutBox);
@@ -70,7 +85,7 @@ public:
     // deselected and its quantity selection runs at once (also while it is disabled).
     void SelectRadio(int button);
 
-private:
+  private:
     void RunSelectionHandler(int button);
     // Operator entry paths and the next-operand preset.
     void TakeFirstOperand();

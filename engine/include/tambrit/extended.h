@@ -35,9 +35,13 @@ inline Extended Divide(Extended a, Extended b) {
 }
 
 // Truncation toward zero that stays a real, so it works far beyond any integer type.
-inline Extended IntPart(Extended x) { return std::trunc(x); }
+inline Extended IntPart(Extended x) {
+    return std::trunc(x);
+}
 
 // The fraction, with the sign of x.
-inline Extended FracPart(Extended x) { return x - std::trunc(x); }
+inline Extended FracPart(Extended x) {
+    return x - std::trunc(x);
+}
 
 }  // namespace tambrit

@@ -23,11 +23,12 @@ constexpr std::string_view FaultMessage(FaultKind kind) {
 // Raised at the failing step; it abandons the rest of the event in progress. The window catches it
 // at its event boundary and shows what() in a message box.
 class CalcFault : public std::runtime_error {
-public:
-    explicit CalcFault(FaultKind kind) : std::runtime_error(std::string(FaultMessage(kind))), kind_(kind) {}
+  public:
+    explicit CalcFault(FaultKind kind)
+        : std::runtime_error(std::string(FaultMessage(kind))), kind_(kind) {}
     FaultKind kind() const noexcept { return kind_; }
 
-private:
+  private:
     FaultKind kind_;
 };
 

@@ -7,7 +7,7 @@ namespace tambrit {
 
 // Plain text, UTF-8. A clipboard without text reads as an empty text.
 class ClipboardPort {
-public:
+  public:
     virtual ~ClipboardPort() = default;
     virtual std::string Text() = 0;
     virtual void SetText(const std::string& text) = 0;
@@ -15,23 +15,23 @@ public:
 
 // Shows the about box and returns when the user has closed it.
 class AboutBoxPort {
-public:
+  public:
     virtual ~AboutBoxPort() = default;
     virtual void ShowModal() = 0;
 };
 
 // A clipboard that lives in memory: the replay driver's and the tests'.
 class MemoryClipboard final : public ClipboardPort {
-public:
+  public:
     std::string Text() override { return text_; }
     void SetText(const std::string& text) override { text_ = text; }
 
-private:
+  private:
     std::string text_;
 };
 
 class NoAboutBox final : public AboutBoxPort {
-public:
+  public:
     void ShowModal() override {}
 };
 

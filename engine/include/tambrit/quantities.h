@@ -33,9 +33,15 @@ inline constexpr std::array<QuantityInfo, 8> kQuantities{{
 constexpr const QuantityInfo& Info(QuantityKind kind) {
     return kQuantities[static_cast<std::size_t>(kind)];
 }
-constexpr std::string_view NameOf(QuantityKind kind) { return Info(kind).name; }
-constexpr std::string_view UnitOf(QuantityKind kind) { return Info(kind).unit; }
-constexpr std::string_view CaptionOf(QuantityKind kind) { return Info(kind).caption; }
+constexpr std::string_view NameOf(QuantityKind kind) {
+    return Info(kind).name;
+}
+constexpr std::string_view UnitOf(QuantityKind kind) {
+    return Info(kind).unit;
+}
+constexpr std::string_view CaptionOf(QuantityKind kind) {
+    return Info(kind).caption;
+}
 
 // The time symbol, the grave accent (character code 96).
 inline constexpr std::string_view kTimeSymbol = UnitOf(QuantityKind::Time);
@@ -60,7 +66,11 @@ constexpr std::string_view UnitOfName(std::string_view name) {
     return q ? q->unit : std::string_view{};
 }
 
-constexpr bool Is(std::string_view text, QuantityKind kind) { return text == NameOf(kind); }
-constexpr bool IsUnit(std::string_view text, QuantityKind kind) { return text == UnitOf(kind); }
+constexpr bool Is(std::string_view text, QuantityKind kind) {
+    return text == NameOf(kind);
+}
+constexpr bool IsUnit(std::string_view text, QuantityKind kind) {
+    return text == UnitOf(kind);
+}
 
 }  // namespace tambrit

@@ -1,0 +1,86 @@
+#include "tambrit/hmm.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace tambrit {
+
+Extended RoundHundredths(Extended x) {
+    return IntPart(x * 100 + 0.5L) / 100;
+}
+
+Extended HmmToMinutes(double x) {
+    return FracPart(x) * 100 + IntPart(x) * 60;
+}
+
+double HmmToHours(double x) {
+    return Store(IntPart(x) + FracPart(x) * 100 / 60);
+}
+
+double MinutesToHmm(double minutes) {
+    const Extended h = IntPart(minutes / Extended{60});
+    const Extended m = IntPart(minutes - h * 60 + 0.5L);
+    if (m == 60) return Store(h + 1);
+    return Store(m / 100 + h);
+}
+
+double HoursToHmm(double hours) {
+    const Extended h = IntPart(hours);
+    const Extended m = IntPart(FracPart(hours) * 60 + 0.5L);
+    if (m == 60) return Store(h + 1);
+    return Store(m / 100 + h);
+}
+
+double HoursToHmmRounded(double hours, bool stepwiseRounding) {
+    double v;
+    if (stepwiseRounding) {
+        const Extended hundredths = IntPart(FracPart(hours) * 100 + 0.5L);
+        v = Store(IntPart(hours) + hundredths * 60 / 100 / 100);
+    } else {
+        v = Store(IntPart(hours) + FracPart(hours) * 60 / 100);
+    }
+    v = Store(RoundHundredths(v));
+    if (IntPart(FracPart(v) * 100 + 0.5L) == 60) v = Store(IntPart(v) + 1);
+    return v;
+}
+
+namespace {
+
+// Whether the fraction of v, read as the decimal the user sees (15 significant digits), is above
+// .59. The binary value nearest to 1.59 lies slightly above it, and that must not count.
+bool DecimalFractionAbove59(double v) {
+    char digits[64];
+    // "%.14e" gives 15 significant digits, the precision a value is shown with.
+    std::snprintf(digits, sizeof digits, "%.14e", v);
+    const std::string_view text(digits);
+    const std::size_t e = text.find('e');
+    if (e == std::string_view::npos) return false;  // inf or nan: no fraction to read
+    int exponent = 0;
+    std::sscanf(digits + e + 1, "%d", &exponent);
+    std::string mantissa;  // d1 d2 ... d15, the point after d(exponent + 1)
+    for (char c : text.substr(0, e))
+        if (c >= '0' && c <= '9') mantissa += c;
+    // The first two decimals and whether any digit after them is non-zero.
+    const int firstDecimal = exponent + 1;  // index of the first digit after the point
+    auto digitAt = [&](int i) {
+        return i >= 0 && i < static_cast<int>(mantissa.size())
+                   ? mantissa[static_cast<std::size_t>(i)] - '0'
+                   : 0;
+    };
+    const int hundredths = digitAt(firstDecimal) * 10 + digitAt(firstDecimal + 1);
+    if (hundredths != 59) return hundredths > 59;
+    for (int i = std::max(firstDecimal + 2, 0); i < static_cast<int>(mantissa.size()); ++i)
+        if (mantissa[static_cast<std::size_t>(i)] != '0') return true;
+    return false;
+}
+
+}  // namespace
+
+double CoerceToHmm(double v) {
+    if (v > 0 && DecimalFractionAbove59(v)) return Store(IntPart(v) + FracPart(v) * 6 / 10);
+    return v;
+}
+
+}  // namespace tambrit

@@ -11,10 +11,14 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "tambrit/calc_state.h"
 #include "tambrit/controls.h"
+#include "tambrit/fault.h"
 #include "tambrit/ports.h"
 
 namespace tambrit {
@@ -86,21 +90,29 @@ class Calculator {
     void SelectRadio(int button);
 
   private:
+    using UnitChoice = std::pair<QuantityKind, int>;  // a unit symbol and the button it selects
+
     void RunSelectionHandler(int button);
-    // Operator entry paths and the next-operand preset.
+    void MarkSelected(int button);
+    void SelectQuantity(int button, QuantityKind kind);
+    // Operator entry: the paths of each stage and the next-operand preset.
     void TakeFirstOperand();
     void TakeSecondOperand();
     void CompleteEquals();
     void ChainFromCalculation();
     void ChainFromResult();
     void RecallResult();
+    void ClearOperationLines();
     void PresetNextOperand();
-    // Refresh halves.
+    // The refresh: lines and selectors.
     void WriteLines();
+    std::string FormatFirstOperandStage2() const;
+    std::string FormatShown(double value, std::string_view unit) const;
     void RefreshSelectorsStage1();
     void RefreshSelectorsStage2();
+    void EnableSelectors(std::initializer_list<int> buttons);
     void DisableAllSelectors();
-    void SelectSimple(std::string_view unit);
+    void SelectByUnit(const std::string& unit, std::initializer_list<UnitChoice> choices);
 
     CalcState state_;
     FormControls controls_;

@@ -1,0 +1,53 @@
+// Which key codes number entry takes, and the entry's flags derived from a written text.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "tambrit/calc_state.h"
+
+namespace tambrit {
+
+// Delete, the keypad's decimal key, the main "," and ".".
+constexpr bool IsPointCode(std::uint8_t code) {
+    return code == 46 || code == key::KeypadPoint || code == 188 || code == 190;
+}
+constexpr bool IsMainDigitCode(std::uint8_t code) {
+    return code >= 48 && code <= 57;
+}
+constexpr bool IsKeypadDigitCode(std::uint8_t code) {
+    return code >= 96 && code <= 105;
+}
+
+// Print Screen (44) and the unassigned 58 are dispatched to number entry too; they enter nothing.
+constexpr bool IsNumberEntryCode(std::uint8_t code) {
+    return code == 44 || code == 58 || IsPointCode(code) || IsMainDigitCode(code) ||
+           IsKeypadDigitCode(code);
+}
+
+// Sets PointEntered and FracDigits to describe EntryText as it now stands.
+inline void DescribeEntry(CalcState& s) {
+    const std::size_t point = s.EntryText.find('.');
+    s.PointEntered = point != std::string::npos;
+    s.FracDigits = s.PointEntered ? s.EntryText.size() - point - 1 : 0;
+}
+
+inline void EmptyEntry(CalcState& s) {
+    s.EntryText.clear();
+    s.PointEntered = false;
+    s.FracDigits = 0;
+}
+
+// Time, sum and tariff take at most two digits after the point.
+inline bool HasTwoDecimalLimit(std::string_view quantity) {
+    return Is(quantity, QuantityKind::Time) || Is(quantity, QuantityKind::Sum) ||
+           Is(quantity, QuantityKind::Tariff);
+}
+
+// The units whose values are written with two decimals when recalled: time, sum and tariff.
+inline bool IsTimeOrMoneyUnit(std::string_view unit) {
+    return IsUnit(unit, QuantityKind::Time) || IsUnit(unit, QuantityKind::Sum) ||
+           IsUnit(unit, QuantityKind::Tariff);
+}
+
+}  // namespace tambrit

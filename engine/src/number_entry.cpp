@@ -1,0 +1,80 @@
+// Typing, erasing and clearing the number being typed.
+#include <cmath>
+
+#include "entry_codes.h"
+#include "tambrit/calculator.h"
+#include "tambrit/hmm.h"
+#include "tambrit/number_forms.h"
+#include "tambrit/parse_decimal.h"
+
+namespace tambrit {
+
+void Calculator::VvodCif() {
+    CalcState& s = state_;
+    if (s.Stage == 3) return;
+
+    if (IsPointCode(s.LastKey)) {
+        if (s.PointEntered) return;  // a second point is ignored
+        s.EntryText += '.';
+        s.PointEntered = true;
+        return;  // a point alone does not release the operator latch
+    }
+    if (!IsMainDigitCode(s.LastKey) && !IsKeypadDigitCode(s.LastKey)) return;
+
+    if (s.FracDigits >= 2 && HasTwoDecimalLimit(s.Quantity)) return;
+    if (IsKeypadDigitCode(s.LastKey)) s.LastKey -= 48;
+    const char digit = static_cast<char>(s.LastKey);
+    s.LastDigit = Store(ParseDecimal(std::string_view(&digit, 1)));
+    // The first digit after the point of a time counts tens of minutes: 0 to 5.
+    if (s.PointEntered && s.FracDigits == 0 && s.LastDigit > 5 &&
+        Is(s.Quantity, QuantityKind::Time))
+        return;
+    s.EntryText += digit;
+    s.OpLatch = false;
+    if (s.PointEntered) ++s.FracDigits;
+}
+
+void Calculator::stir() {
+    CalcState& s = state_;
+    if (!s.EntryText.empty()) {
+        s.EntryText.pop_back();
+        if (s.FracDigits > 0) {
+            // The point goes together with the last digit after it: 1.25, 1.2, 1.
+            if (--s.FracDigits == 0) {
+                s.EntryText.pop_back();
+                s.PointEntered = false;
+            }
+        } else if (s.PointEntered) {
+            s.PointEntered = false;  // the point itself was removed
+        }
+        return;
+    }
+    if (s.Stage != 2) return;
+
+    // An empty entry while an operator is pending: take the first operand back for editing.
+    if (IsTimeOrMoneyUnit(s.Unit1)) {
+        double v = std::fabs(s.Operand1);
+        if (Is(s.Quantity, QuantityKind::Time)) v = CoerceToHmm(v);
+        v = Store(RoundHundredths(v));
+        s.EntryText = FormatGeneral(v, ".");
+    } else {
+        s.EntryText = FormatGeneral(s.Operand1, ".");
+    }
+    DescribeEntry(s);
+    s.Stage = 1;
+    s.PendingOp = 0;
+    s.ShownEntry = kForceRefresh;
+    // The recalled value takes the quantity selected for the second operand.
+    s.Quantity1 = s.Quantity;
+    s.Unit1 = s.Unit2;
+}
+
+void Calculator::ochistka() {
+    CalcState& s = state_;
+    s.Unit1 = UnitOfName(s.Quantity);
+    s.Stage = 1;
+    s.ShownEntry = kForceRefresh;
+    EmptyEntry(s);
+}
+
+}  // namespace tambrit

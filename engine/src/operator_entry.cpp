@@ -1,0 +1,180 @@
+// The operator stages: taking operands, computing, chaining, recalling a result, and the preset
+// of what the next operand is expected to be.
+#include <array>
+
+#include "entry_codes.h"
+#include "tambrit/calculator.h"
+#include "tambrit/number_forms.h"
+#include "tambrit/parse_decimal.h"
+#include "tambrit/vych.h"
+
+namespace tambrit {
+namespace {
+
+using Q = QuantityKind;
+
+constexpr bool IsOperator(std::uint8_t code) {
+    return code == key::Multiply || code == key::Add || code == key::Subtract ||
+           code == key::Divide;
+}
+constexpr bool IsEquals(std::uint8_t code) {
+    return code == key::Enter || code == key::Equals;
+}
+
+// The quantity expected for the next operand, by the quantity just taken and the operator.
+struct PresetRow {
+    Q taken;
+    Q afterMultiply;
+    Q afterAddOrSubtract;
+    Q afterDivide;
+};
+
+// clang-format off
+constexpr std::array<PresetRow, 7> kPresets{{
+    // taken           *               + or -            /
+    {Q::Time,        Q::Tariff,      Q::Time,          Q::Number},
+    {Q::Speed,       Q::Time,        Q::Speed,         Q::Number},
+    {Q::Distance,    Q::Number,      Q::Distance,      Q::Speed},
+    {Q::Number,      Q::Number,      Q::Number,        Q::Number},
+    {Q::Sum,         Q::Time,        Q::Sum,           Q::Time},
+    {Q::Fuel,        Q::Number,      Q::Fuel,          Q::Time},
+    {Q::Consumption, Q::Time,        Q::Consumption,   Q::Number},
+}};
+// clang-format on
+
+const PresetRow* FindPreset(std::string_view quantity) {
+    for (const PresetRow& row : kPresets)
+        if (Is(quantity, row.taken)) return &row;
+    return nullptr;  // a tariff (or anything else) presets nothing
+}
+
+}  // namespace
+
+void Calculator::VvodDe() {
+    const CalcState& s = state_;
+    if (s.OpLatch) return;
+    const std::uint8_t code = s.LastKey;
+    switch (s.Stage) {
+        case 1:
+            if (IsOperator(code)) TakeFirstOperand();
+            return;
+        case 2:
+            if (!IsOperator(code) && !IsEquals(code)) return;
+            TakeSecondOperand();
+            if (IsEquals(code))
+                CompleteEquals();
+            else
+                ChainFromCalculation();
+            return;
+        case 3:
+            if (IsOperator(code)) ChainFromResult();
+            if (code == key::Equals) RecallResult();
+            return;  // the Enter that follows "=" in one press is ignored here
+    }
+}
+
+void Calculator::TakeFirstOperand() {
+    CalcState& s = state_;
+    s.OpLatch = true;
+    s.Operand1 = Store(ParseDecimal(s.EntryText));
+    s.PendingOp = s.LastKey;
+    s.Quantity1 = s.Quantity;
+    if (Is(s.Quantity, Q::Tariff)) s.Unit1 = UnitOf(Q::Tariff);
+    if (Is(s.Quantity, Q::Sum)) s.Unit1 = UnitOf(Q::Sum);
+    s.Stage = 2;
+    EmptyEntry(s);
+    // The first operand's unit is the one of the quantity it was typed as.
+    if (FindPreset(s.Quantity)) s.Unit1 = UnitOfName(s.Quantity);
+    PresetNextOperand();
+}
+
+void Calculator::TakeSecondOperand() {
+    CalcState& s = state_;
+    s.OpLatch = true;
+    s.Operand2 = Store(ParseDecimal(s.EntryText));
+    s.Unit2 = UnitOfName(s.Quantity);
+    s.Quantity2 = s.Quantity;
+    Vych(s, controls_.CheckBox1);
+}
+
+void Calculator::CompleteEquals() {
+    CalcState& s = state_;
+    s.Stage = 3;
+    s.OpLatch = false;
+    s.ShownEntry = kForceRefresh;
+}
+
+void Calculator::ClearOperationLines() {
+    controls_.Label(2).clear();
+    controls_.Label(3).clear();
+    controls_.Label(4) = state_.Quantity1;
+    controls_.Label(5).clear();
+    controls_.Label(6).clear();
+}
+
+void Calculator::ChainFromCalculation() {
+    CalcState& s = state_;
+    s.Operand1 = s.ResultValue;
+    s.Unit1 = s.UnitR;
+    s.Quantity1 = s.QuantityR;
+    s.PendingOp = s.LastKey;
+    EmptyEntry(s);
+    ClearOperationLines();
+    PresetNextOperand();
+}
+
+void Calculator::ChainFromResult() {
+    CalcState& s = state_;
+    s.OpLatch = true;
+    s.Operand1 = s.ResultValue;
+    s.Unit1 = s.UnitR;
+    s.Quantity1 = s.QuantityR;
+    s.PendingOp = s.LastKey;
+    s.Stage = 2;
+    s.ShownEntry = kForceRefresh;
+    EmptyEntry(s);
+    PresetNextOperand();
+}
+
+void Calculator::RecallResult() {
+    CalcState& s = state_;
+    s.Stage = 1;
+    s.Operand1 = s.ResultValue;
+    s.Unit1 = s.UnitR;
+    s.PendingOp = 0;
+    s.EntryText = IsTimeOrMoneyUnit(s.Unit1) ? FormatTwoDecimals(s.Operand1, ".")
+                                             : FormatGeneral(s.Operand1, ".");
+    DescribeEntry(s);
+    ClearOperationLines();
+    s.ShownEntry = kForceRefresh;
+}
+
+void Calculator::PresetNextOperand() {
+    CalcState& s = state_;
+    const PresetRow* row = FindPreset(s.Quantity);
+    if (!row) return;
+    const Q taken = row->taken;
+    const std::uint8_t op = s.PendingOp;
+    const Q expected = op == key::Multiply ? row->afterMultiply
+                       : op == key::Divide ? row->afterDivide
+                                           : row->afterAddOrSubtract;
+    if (taken == Q::Sum && op == key::Multiply) {
+        // Money times a time: the money is a rate.
+        s.Quantity1 = NameOf(Q::Tariff);
+        s.Unit1 = UnitOf(Q::Tariff);
+    }
+    s.Unit2 = UnitOf(expected);
+    s.Quantity = NameOf(expected);
+
+    if (taken == Q::Time && op == key::Multiply) {
+        // A time times a tariff is expected: the sum selector becomes the tariff selector and is
+        // selected, which runs its selection and a refresh right here.
+        controls_.RadioButton(2).Caption = CaptionOf(Q::Tariff);
+        SelectRadio(2);
+    } else if (taken == Q::Sum && op == key::Divide) {
+        // A sum divided by a time is preset, but a tariff may be chosen as the divisor.
+        controls_.RadioButton(2).Caption = CaptionOf(Q::Tariff);
+    }
+}
+
+}  // namespace tambrit

@@ -1,0 +1,84 @@
+// The seven quantity selectors: what the value being typed is.
+#include "entry_codes.h"
+#include "tambrit/calculator.h"
+#include "tambrit/hmm.h"
+#include "tambrit/number_forms.h"
+#include "tambrit/parse_decimal.h"
+
+namespace tambrit {
+namespace {
+
+using Q = QuantityKind;
+
+// The unit goes to the operand being typed: the first at stage 1, the second otherwise.
+void SetTypedUnit(CalcState& s, std::string_view unit) {
+    (s.Stage == 1 ? s.Unit1 : s.Unit2) = unit;
+}
+
+}  // namespace
+
+void Calculator::MarkSelected(int button) {
+    for (int n = 1; n <= 7; ++n)
+        controls_.RadioButton(n).Checked = n == button;
+}
+
+void Calculator::SelectQuantity(int button, QuantityKind kind) {
+    MarkSelected(button);
+    state_.Quantity = NameOf(kind);
+    SetTypedUnit(state_, UnitOf(kind));
+    state_.ShownEntry = kForceRefresh;
+    ObnavEk();
+}
+
+void Calculator::SmenReg1() {
+    CalcState& s = state_;
+    MarkSelected(1);
+    s.Quantity = NameOf(Q::Time);
+    if (!s.EntryText.empty()) {
+        // A fraction above .59 cannot be minutes: the value was typed in decimal hours.
+        double v = Store(ParseDecimal(s.EntryText));
+        v = CoerceToHmm(v);
+        v = Store(RoundHundredths(v));
+        s.EntryText = FormatGeneral(v, ".");
+        DescribeEntry(s);
+    }
+    SetTypedUnit(s, kTimeSymbol);
+    s.ShownEntry = kForceRefresh;
+    ObnavEk();
+}
+
+void Calculator::SmenReg2() {
+    CalcState& s = state_;
+    MarkSelected(2);
+    // One selector serves both: a tariff is meant when one is expected.
+    const bool tariffMeant = Is(s.Quantity, Q::Tariff) ||
+                             (Is(s.Quantity1, Q::Time) && s.PendingOp == key::Multiply) ||
+                             (Is(s.Quantity1, Q::Sum) && s.PendingOp == key::Divide);
+    if (tariffMeant) {
+        // The quantity itself follows from the unit in the refresh.
+        SetTypedUnit(s, UnitOf(Q::Tariff));
+    } else {
+        s.Quantity = NameOf(Q::Sum);
+        SetTypedUnit(s, UnitOf(Q::Sum));
+    }
+    s.ShownEntry = kForceRefresh;
+    ObnavEk();
+}
+
+void Calculator::SmenReg3() {
+    SelectQuantity(3, Q::Fuel);
+}
+void Calculator::SmenReg4() {
+    SelectQuantity(4, Q::Consumption);
+}
+void Calculator::SmenReg5() {
+    SelectQuantity(5, Q::Speed);
+}
+void Calculator::SmenReg6() {
+    SelectQuantity(6, Q::Distance);
+}
+void Calculator::SmenReg7() {
+    SelectQuantity(7, Q::Number);
+}
+
+}  // namespace tambrit

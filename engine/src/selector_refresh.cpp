@@ -1,0 +1,135 @@
+// The selector half of the refresh: which quantities are offered, which is selected, and what the
+// second selector is called. Every test reads the state afresh, since a selection runs its handler
+// and a nested refresh before the next test.
+#include <initializer_list>
+#include <utility>
+
+#include "tambrit/calculator.h"
+
+namespace tambrit {
+namespace {
+using Q = QuantityKind;
+}  // namespace
+
+void Calculator::EnableSelectors(std::initializer_list<int> buttons) {
+    for (int n : buttons)
+        controls_.RadioButton(n).Enabled = true;
+}
+
+void Calculator::DisableAllSelectors() {
+    for (int n = 1; n <= 7; ++n)
+        controls_.RadioButton(n).Enabled = false;
+}
+
+void Calculator::SelectByUnit(const std::string& unit, std::initializer_list<UnitChoice> choices) {
+    for (const auto& [kind, button] : choices) {
+        if (IsUnit(unit, kind)) return SelectRadio(button);
+    }
+}
+
+void Calculator::RefreshSelectorsStage1() {
+    EnableSelectors({1, 2, 3, 4, 5, 6, 7});
+    controls_.RadioButton(2).Caption = CaptionOf(Q::Sum);
+    // A tariff unit selects nothing: the current selection stays.
+    SelectByUnit(state_.Unit1, {{Q::Time, 1},
+                                {Q::Sum, 2},
+                                {Q::Fuel, 3},
+                                {Q::Consumption, 4},
+                                {Q::Speed, 5},
+                                {Q::Distance, 6},
+                                {Q::Number, 7}});
+}
+
+void Calculator::RefreshSelectorsStage2() {
+    CalcState& s = state_;
+    DisableAllSelectors();
+    // On every refresh a money first operand starts as a sum again.
+    if (Is(s.Quantity1, Q::Tariff)) s.Quantity1 = NameOf(Q::Sum);
+    const std::string first = s.Quantity1;
+    auto firstIs = [&](Q kind) { return Is(first, kind); };
+    // Selects `button` when Unit2 is the time symbol, `otherwise` when it is not.
+    auto timeOr = [&](int otherwise) { SelectRadio(IsUnit(s.Unit2, Q::Time) ? 1 : otherwise); };
+
+    switch (s.PendingOp) {
+        case key::Multiply:
+            if (firstIs(Q::Time)) {
+                EnableSelectors({7, 2, 4, 5});
+                if (IsUnit(s.Unit2, Q::Number)) {
+                    SelectRadio(7);
+                } else if (IsUnit(s.Unit2, Q::Tariff)) {
+                    SelectRadio(2);
+                    controls_.RadioButton(2).Caption = CaptionOf(Q::Tariff);
+                    s.Quantity = NameOf(Q::Tariff);
+                } else if (IsUnit(s.Unit2, Q::Consumption)) {
+                    SelectRadio(4);
+                } else if (IsUnit(s.Unit2, Q::Speed)) {
+                    SelectRadio(5);
+                }
+            } else if (firstIs(Q::Sum)) {
+                // Money times something is a rate times a time or a sum times a number.
+                EnableSelectors({1, 7});
+                controls_.RadioButton(2).Caption = CaptionOf(Q::Sum);
+                s.Quantity1 = NameOf(Q::Tariff);
+                timeOr(7);
+            } else if (firstIs(Q::Fuel) || firstIs(Q::Distance)) {
+                EnableSelectors({7});
+                SelectRadio(7);
+            } else if (firstIs(Q::Consumption)) {
+                EnableSelectors({1});
+                SelectRadio(1);
+            } else if (firstIs(Q::Speed)) {
+                EnableSelectors({1, 7});
+                timeOr(7);
+            } else if (firstIs(Q::Number)) {
+                EnableSelectors({1, 2, 3, 4, 5, 6, 7});
+                SelectByUnit(s.Unit2, {{Q::Time, 1},
+                                       {Q::Number, 7},
+                                       {Q::Speed, 5},
+                                       {Q::Distance, 6},
+                                       {Q::Sum, 2},
+                                       {Q::Fuel, 3},
+                                       {Q::Consumption, 4}});
+            }
+            break;
+
+        case key::Add:
+        case key::Subtract:
+            // Only the first operand's own quantity can be added or subtracted.
+            for (Q kind :
+                 {Q::Time, Q::Sum, Q::Fuel, Q::Consumption, Q::Speed, Q::Distance, Q::Number}) {
+                if (firstIs(kind)) {
+                    const int button = Info(kind).radioButton;
+                    EnableSelectors({button});
+                    SelectRadio(button);
+                    break;
+                }
+            }
+            break;
+
+        case key::Divide:
+            if (firstIs(Q::Time) || firstIs(Q::Consumption) || firstIs(Q::Speed) ||
+                firstIs(Q::Number)) {
+                EnableSelectors({7});
+                SelectRadio(7);
+            } else if (firstIs(Q::Sum)) {
+                EnableSelectors({1, 5, 2});
+                if (IsUnit(s.Unit2, Q::Time)) {
+                    SelectRadio(1);
+                } else {
+                    SelectRadio(2);
+                    controls_.RadioButton(2).Caption = CaptionOf(Q::Tariff);
+                    s.Quantity = NameOf(Q::Tariff);
+                    s.Quantity2 = NameOf(Q::Tariff);
+                }
+            } else if (firstIs(Q::Fuel)) {
+                EnableSelectors({1, 4});
+                timeOr(4);
+            } else if (firstIs(Q::Distance)) {
+                EnableSelectors({1, 5, 7});
+                SelectByUnit(s.Unit2, {{Q::Time, 1}, {Q::Number, 7}, {Q::Speed, 5}});
+            }
+            break;
+    }
+}
+
+}  // namespace tambrit

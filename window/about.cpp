@@ -1,0 +1,105 @@
+#include "about.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+
+#include "bevel_panel.h"
+#include "centre.h"
+#include "desktop.h"
+#include "link_label.h"
+#include "program_icon.h"
+#include "ui_font.h"
+
+namespace tambrit::window {
+namespace {
+
+template <typename Widget>
+Widget* Make(QWidget* parent, const char* name) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = Make<QLabel>(parent, name);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      desktop_(desktop) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("О программе"));
+    setWindowIcon(window::ProgramIcon());
+    setFont(UiFont(11));
+    setFixedSize(298, 213);
+
+    Panel1 = new BevelPanel(this, BevelPanel::Border::None, BevelPanel::Bevel::Lowered,
+                            BevelPanel::Bevel::Raised);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 8, 281, 161);
+
+    ProgramIcon = Make<QLabel>(Panel1, "ProgramIcon");
+    ProgramIcon->setPixmap(ProgramPixmap());
+    ProgramIcon->setScaledContents(true);
+    Panel1->Place(ProgramIcon, {8, 8, 41, 41});
+
+    ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Тамбрит"));
+    ProductName->setFont(UiFont(16, Weight::Bold));
+    Panel1->Place(ProductName, {56, 8, 188, 20});
+
+    // Sizes itself to its text, as the design's label does.
+    Version = MakeLabel(Panel1, "Version", QStringLiteral("Version V 0.5   09.11.2004"));
+    Panel1->Place(Version, {72, 40, 126, 13});
+    Version->adjustSize();
+
+    Copyright =
+        MakeLabel(Panel1, "Copyright", QStringLiteral("Считает часы, деньги, топливо и путь"));
+    Copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Panel1->Place(Copyright, {0, 56, 281, 13});
+
+    Label2 = Make<LinkLabel>(Panel1, "Label2");
+    QFont link = UiFont(11);
+    link.setUnderline(true);
+    Label2->setFont(link);
+    Label2->setText(ContactAddress());
+    Panel1->Place(Label2, {80, 72, 153, 13});
+    connect(Label2, &LinkLabel::clicked, this, &TAboutBox::Label2Click);
+
+    OKButton = Make<QPushButton>(this, "OKButton");
+    OKButton->setText(QStringLiteral("OK"));
+    OKButton->setGeometry(111, 180, 75, 25);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QString TAboutBox::ContactAddress() {
+    return QStringLiteral(TAMBRIT_CONTACT_ADDRESS);
+}
+
+void TAboutBox::ShowModal() {
+    CentreOnScreen(*this);
+    exec();
+}
+
+void TAboutBox::Label2Click() {
+    desktop_.OpenUrl(QUrl(QStringLiteral("mailto:") + ContactAddress()));
+}
+
+// There is no cancel button, so Escape closes nothing; Enter still presses OK.
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace tambrit::window

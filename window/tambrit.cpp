@@ -1,0 +1,356 @@
+#include "tambrit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStatusBar>
+
+#include <exception>
+#include <optional>
+
+#include "bevel_panel.h"
+#include "centre.h"
+#include "desktop.h"
+#include "engine_radio_button.h"
+#include "program_icon.h"
+#include "ui_font.h"
+#include "virtual_keys.h"
+
+namespace tambrit::window {
+namespace {
+
+// The status bar's one fixed line.
+const char kStatusLine[] = "Версия 0.5 · сделано командой «Тамбрит»";
+
+struct Place {
+    int left, top, width, height;
+    QRect Rect() const { return {left, top, width, height}; }
+};
+
+struct LabelDesign {
+    Place place;
+    bool onDisplay;  // Label1..Label3 in Panel1; Label4..Label6 beside it, sized to their text
+};
+constexpr LabelDesign kLabels[] = {
+    {{1, 1, 203, 19}, true}, {{1, 20, 203, 19}, true}, {{1, 39, 203, 19}, true},
+    {{9, 9, 46, 16}, false}, {{1, 25, 5, 16}, false},  {{1, 41, 5, 16}, false},
+};
+
+// The focusable controls of Panel2 in their tab order: push buttons (by number), the radio buttons
+// (by number) and the check box.
+enum class Kind { Button, Radio, CheckBox };
+struct ControlDesign {
+    Kind kind;
+    int number;
+    const char* caption;
+    Place place;
+};
+constexpr ControlDesign kPanel2Controls[] = {
+    {Kind::Button, 1, "1", {8, 8, 25, 25}},
+    {Kind::Button, 2, "2", {40, 8, 25, 25}},
+    {Kind::Button, 3, "3", {72, 8, 25, 25}},
+    {Kind::Button, 4, "4", {8, 42, 25, 25}},
+    {Kind::Button, 10, "0", {40, 112, 57, 25}},
+    {Kind::Button, 9, "9", {8, 112, 25, 25}},
+    {Kind::Button, 8, "8", {40, 78, 25, 25}},
+    {Kind::Button, 7, "7", {8, 78, 25, 25}},
+    {Kind::Button, 6, "6", {72, 42, 25, 25}},
+    {Kind::Button, 5, "5", {40, 42, 25, 25}},
+    {Kind::Button, 11, ",", {72, 78, 25, 25}},
+    {Kind::Button, 12, "/", {152, 42, 41, 25}},
+    {Kind::Button, 13, "*", {152, 8, 41, 25}},
+    {Kind::Button, 14, "-", {105, 8, 41, 25}},
+    {Kind::Button, 15, "+", {105, 42, 41, 25}},
+    {Kind::Button, 16, "=", {104, 78, 89, 25}},
+    {Kind::Radio, 1, "Время", {209, 35, 75, 17}},
+    {Kind::Radio, 2, "Сумма", {209, 99, 65, 17}},
+    {Kind::Radio, 3, "Топливо", {209, 115, 65, 17}},
+    {Kind::Radio, 4, "Расход", {209, 131, 65, 17}},
+    {Kind::CheckBox, 1, "пошаговое", {104, 108, 81, 21}},
+    {Kind::Button, 17, "Стир.", {200, 8, 41, 25}},
+    {Kind::Button, 18, "Очис.", {248, 8, 41, 25}},
+    {Kind::Radio, 5, "Скорость", {209, 51, 80, 17}},
+    {Kind::Radio, 6, "Расстояние", {209, 67, 80, 17}},
+    {Kind::Radio, 7, "Число", {209, 83, 75, 17}},
+};
+
+// The operators, "=", erase and clear have red captions; erase and clear a smaller font.
+bool IsRedButton(int number) {
+    return number >= 12;
+}
+bool IsSmallButton(int number) {
+    return number >= 17;
+}
+
+QString Designer(const char* kind, int number) {
+    return QString::fromLatin1(kind) + QString::number(number);
+}
+
+}  // namespace
+
+// Runs one engine event at the window's event boundary. A CalcFault abandons the event: the window
+// shows what the engine left and reports the fault's message; any other exception is a bug and
+// stops the program, since none may cross Qt's event loop. Returns whether the event completed.
+template <typename Event>
+bool TForm1::RunEvent(Event&& event) {
+    std::optional<QString> fault;
+    try {
+        event();
+    } catch (const CalcFault& error) {
+        fault = QString::fromUtf8(error.what());
+    } catch (const std::exception& error) {
+        qFatal("Tambrit: unexpected error in an event: %s", error.what());
+    }
+    Mirror();
+    if (fault) desktop_.ShowFault(this, ApplicationTitle(), *fault);
+    return !fault;
+}
+
+TForm1::TForm1(Desktop& desktop, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      desktop_(desktop),
+      calc_(clipboard_, aboutBox_) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(ApplicationTitle());
+    setWindowIcon(ProgramIcon());
+    setFont(UiFont(11));
+    setFixedSize(312, 243);
+    CreateControls();
+    CreateContextMenu();
+    FormCreate();
+    CentreOnScreen(*this);
+}
+
+TForm1::~TForm1() = default;
+
+// The engine has set its initial state while it was constructed; the window takes the regional
+// settings' separator and shows the design picture.
+void TForm1::FormCreate() {
+    ReadDecimalSeparator();
+    Mirror();
+}
+
+void TForm1::CreateControls() {
+    // Label4..Label6 come first so that the display panel covers them where a long name reaches it.
+    for (int n = 4; n <= 6; ++n) {
+        auto* label = new QLabel(this);
+        label->setGeometry(kLabels[n - 1].place.Rect());
+        labels_[static_cast<std::size_t>(n - 1)] = label;
+    }
+
+    Panel1 = new BevelPanel(this, BevelPanel::Border::Single, BevelPanel::Bevel::Raised);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(96, 0, 209, 63);
+    for (int n = 1; n <= 3; ++n) {
+        auto* label = new QLabel(Panel1);
+        Panel1->Place(label, kLabels[n - 1].place.Rect());
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The display lines stand on the light background of text fields.
+        QPalette light = label->palette();
+        light.setColor(QPalette::Window, light.color(QPalette::Base));
+        light.setColor(QPalette::WindowText, light.color(QPalette::Text));
+        label->setPalette(light);
+        label->setAutoFillBackground(true);
+        labels_[static_cast<std::size_t>(n - 1)] = label;
+    }
+    for (int n = 1; n <= 6; ++n) {
+        QLabel* label = labels_[static_cast<std::size_t>(n - 1)];
+        label->setObjectName(Designer("Label", n));
+        label->setTextFormat(Qt::PlainText);
+        label->setFont(UiFont(13, Weight::Bold));
+    }
+
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setSizeGripEnabled(false);
+    StatusBar1->setGeometry(0, 224, 312, 19);
+    auto* statusLine = new QLabel(QString::fromUtf8(kStatusLine), StatusBar1);
+    statusLine->setTextFormat(Qt::PlainText);
+    StatusBar1->addWidget(statusLine, 1);
+
+    Panel2 = new BevelPanel(this, BevelPanel::Border::Single, BevelPanel::Bevel::Raised);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setGeometry(8, 72, 297, 153);
+
+    Label7 = new QLabel(QStringLiteral("округление"), Panel2);
+    Label7->setObjectName(QStringLiteral("Label7"));
+    Panel2->Place(Label7, {122, 126, 58, 13});
+
+    // Created in tab order, which is Qt's focus chain.
+    for (const ControlDesign& design : kPanel2Controls) {
+        const QString caption = QString::fromUtf8(design.caption);
+        const int n = design.number;
+        switch (design.kind) {
+            case Kind::Button: {
+                auto* button = new QPushButton(caption, Panel2);
+                button->setObjectName(Designer("Button", n));
+                button->setFont(UiFont(IsSmallButton(n) ? 11 : 13, Weight::Bold));
+                if (IsRedButton(n)) {
+                    QPalette red = button->palette();
+                    red.setColor(QPalette::ButtonText, Qt::red);
+                    button->setPalette(red);
+                }
+                // A clicked button keeps the focus, also where the platform would not give it.
+                button->setFocusPolicy(Qt::StrongFocus);
+                Panel2->Place(button, design.place.Rect());
+                connect(button, &QPushButton::clicked, this,
+                        [this, n] { RunEvent([this, n] { calc_.ButtonClick(n); }); });
+                buttons_[static_cast<std::size_t>(n - 1)] = button;
+                break;
+            }
+            case Kind::Radio: {
+                auto* radio = new EngineRadioButton(Panel2);
+                radio->setObjectName(Designer("RadioButton", n));
+                radio->setText(caption);
+                Panel2->Place(radio, design.place.Rect());
+                connect(radio, &QAbstractButton::clicked, this,
+                        [this, n] { RunEvent([this, n] { calc_.RadioClick(n); }); });
+                radios_[static_cast<std::size_t>(n - 1)] = radio;
+                break;
+            }
+            case Kind::CheckBox:
+                CheckBox1 = new QCheckBox(caption, Panel2);
+                CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+                CheckBox1->setFocusPolicy(Qt::StrongFocus);
+                Panel2->Place(CheckBox1, design.place.Rect());
+                connect(CheckBox1, &QCheckBox::toggled, this, [this](bool ticked) {
+                    RunEvent([this, ticked] { calc_.SetCheckBox1(ticked); });
+                });
+                break;
+        }
+    }
+    Label7->lower();  // "округление" stands under "пошаговое", partly behind the check box
+    buttons_[15]->setDefault(true);
+
+    // Every release reaches Edit1KeyUp, wherever the focus is.
+    installEventFilter(this);
+    for (QWidget* control : buttons_)
+        control->installEventFilter(this);
+    for (QWidget* control : radios_)
+        control->installEventFilter(this);
+    CheckBox1->installEventFilter(this);
+}
+
+void TForm1::CreateContextMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    N3 = PopupMenu1->addAction(QStringLiteral("Вставить значение из буфера"));
+    N2 = PopupMenu1->addAction(QStringLiteral("&Скопировать в буфер"));
+    N4 = PopupMenu1->addSeparator();
+    N1 = PopupMenu1->addAction(QStringLiteral("О программе"));
+    N3->setObjectName(QStringLiteral("N3"));
+    N2->setObjectName(QStringLiteral("N2"));
+    N4->setObjectName(QStringLiteral("N4"));
+    N1->setObjectName(QStringLiteral("N1"));
+    connect(N3, &QAction::triggered, this, &TForm1::N3Click);
+    connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(N1, &QAction::triggered, this, &TForm1::N1Click);
+}
+
+void TForm1::ReadDecimalSeparator() {
+    calc_.SetDecimalSeparator(desktop_.DecimalSeparator().toStdString());
+}
+
+void TForm1::Edit1KeyUp(std::uint16_t key) {
+    // A fault abandons the rest of the handler, the move of the focus included.
+    if (RunEvent([this, key] { calc_.Edit1KeyUp(key); })) CheckBox1->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::N1Click() {
+    RunEvent([this] { calc_.N1Click(); });
+}
+
+void TForm1::N2Click() {
+    RunEvent([this] { calc_.N2Click(); });
+}
+
+void TForm1::N3Click() {
+    RunEvent([this] { calc_.N3Click(); });
+}
+
+void TForm1::PopupMenu1Popup(const QPoint& globalPos) {
+    if (RunEvent([this] { calc_.PopupMenu1Popup(); })) PopupMenu1->popup(globalPos);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return KeyDown(*watched, static_cast<const QKeyEvent&>(*event));
+        case QEvent::KeyRelease:
+            return KeyUp(static_cast<const QKeyEvent&>(*event));
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
+
+// Enter clicks the focused push button, or else the default button "=", as it goes down; Space
+// presses and toggles nothing. Every other press keeps its usual meaning (Tab and the arrows move
+// the focus).
+bool TForm1::KeyDown(QObject& receiver, const QKeyEvent& key) {
+    switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+                auto* focused = qobject_cast<QPushButton*>(&receiver);
+                (focused ? focused : buttons_[15])->click();
+            }
+            return true;
+        case Qt::Key_Space:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Each release is handled here and nowhere else, so no control acts on it as well. A held key
+// repeats its press but is released once.
+bool TForm1::KeyUp(const QKeyEvent& key) {
+    if (!key.isAutoRepeat()) Edit1KeyUp(VirtualKeyOf(key));
+    return true;
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    PopupMenu1Popup(event->globalPos());
+    event->accept();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) RunEvent([this] { ReadDecimalSeparator(); });
+    QWidget::changeEvent(event);
+}
+
+// Copies the engine's control data into the widgets. Signals are blocked so that no change made
+// here reaches the engine as a user's action.
+void TForm1::Mirror() {
+    const FormControls& controls = calc_.Controls();
+    for (int n = 1; n <= 6; ++n) {
+        QLabel* label = labels_[static_cast<std::size_t>(n - 1)];
+        label->setText(QString::fromStdString(controls.Label(n)));
+        if (!kLabels[n - 1].onDisplay) label->adjustSize();
+    }
+    for (int n = 1; n <= 7; ++n) {
+        const RadioButtonData& data = controls.RadioButton(n);
+        EngineRadioButton* radio = radios_[static_cast<std::size_t>(n - 1)];
+        const QSignalBlocker blocker(radio);
+        radio->setText(QString::fromStdString(data.Caption));
+        radio->setEnabled(data.Enabled);
+        radio->setChecked(data.Checked);
+        // Tab enters the group at its selected button, as radio groups do.
+        radio->setFocusPolicy(data.Checked ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+    {
+        const QSignalBlocker blocker(CheckBox1);
+        CheckBox1->setChecked(controls.CheckBox1);
+    }
+    N3->setEnabled(controls.N3Enabled);
+    N2->setEnabled(controls.N2Enabled);
+}
+
+}  // namespace tambrit::window

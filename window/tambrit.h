@@ -1,0 +1,96 @@
+// The main window: a thin projection of the engine. Every click, key release, menu choice and
+// change of regional settings becomes one engine event; after it the window copies the engine's
+// control data (the six lines, the seven radio buttons, the menu items) into its widgets. The
+// window keeps no calculator state of its own.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+#include "qt_clipboard.h"
+#include "tambrit/calculator.h"
+
+class QAction;
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+
+namespace tambrit::window {
+
+class BevelPanel;
+class Desktop;
+class EngineRadioButton;
+
+// The application's title: the main window's caption and the fault box's title.
+inline QString ApplicationTitle() {
+    return QStringLiteral("Тамбрит");
+}
+
+class TForm1 final : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TForm1(Desktop& desktop, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Where F1 and "О программе" show the about box; until it is set they show nothing.
+    void SetAboutBox(AboutBoxPort* aboutBox) { aboutBox_.target = aboutBox; }
+
+    const Calculator& Engine() const { return calc_; }
+
+    // The handlers of the key releases and the context menu, as the engine names them.
+    void Edit1KeyUp(std::uint16_t key);
+    void N1Click();
+    void N2Click();
+    void N3Click();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    // Forwards the engine's about box to the dialog, which is created after the engine.
+    struct AboutBoxRelay final : AboutBoxPort {
+        AboutBoxPort* target = nullptr;
+        void ShowModal() override {
+            if (target) target->ShowModal();
+        }
+    };
+
+    void FormCreate();
+    void CreateControls();
+    void CreateContextMenu();
+    void ReadDecimalSeparator();
+    bool KeyDown(QObject& receiver, const QKeyEvent& key);
+    bool KeyUp(const QKeyEvent& key);
+    void PopupMenu1Popup(const QPoint& globalPos);
+    template <typename Event>
+    bool RunEvent(Event&& event);
+    void Mirror();
+
+    Desktop& desktop_;
+    QtClipboard clipboard_;
+    AboutBoxRelay aboutBox_;
+    Calculator calc_;  // after the ports it holds references to
+
+    BevelPanel* Panel1 = nullptr;
+    BevelPanel* Panel2 = nullptr;
+    std::array<QLabel*, 6> labels_{};  // Label1..Label6
+    QLabel* Label7 = nullptr;
+    std::array<QPushButton*, 18> buttons_{};      // Button1..Button18
+    std::array<EngineRadioButton*, 7> radios_{};  // RadioButton1..RadioButton7
+    QCheckBox* CheckBox1 = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* N4 = nullptr;
+    QAction* N1 = nullptr;
+};
+
+}  // namespace tambrit::window

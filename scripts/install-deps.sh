@@ -6,6 +6,7 @@ packages=(
     cmake g++ make pkgconf
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev fonts-dejavu-core
+    locales
     clang libclang-rt-14-dev
 )
 

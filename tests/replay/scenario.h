@@ -1,0 +1,58 @@
+// Scenario files: replay commands, each followed by the expectations on its output line.
+//
+//   key 13
+//   expect lines.3 "=2,15`"        a field of the command's output, compared exactly
+//   expect state.Stage 3
+//   expect unchanged except state.LastKey
+//
+// A path names a field of the output: "lines", "state.Stage", "radios.2"; a number counts array
+// elements from 1 (lines.1 is Label1, radios.2 is RadioButton2). Strings, booleans and arrays
+// compare exactly; a number must be the same 64-bit real as the one written (2.15 matches the
+// driver's 2.1499999999999999). "unchanged" compares the picture (every field but "cmd" and
+// "fault") with that of the previous command that gave one (not an error line), except the
+// listed paths.
+//
+// Besides the expectations, every output line must have the protocol's shape, echo its command,
+// and carry no fault and no error that the scenario does not expect.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "json_reader.h"
+
+namespace tambrit::replay {
+
+struct Expectation {
+    int line = 0;
+    std::string source;  // the line as written, for the report
+    bool unchanged = false;
+    std::string path;                 // unless unchanged
+    JsonValue value;                  // unless unchanged
+    std::vector<std::string> except;  // for unchanged
+};
+
+struct Step {
+    int line = 0;
+    std::string command;
+    bool printsOutput = false;  // false for blank lines and comments
+    std::vector<Expectation> expectations;
+};
+
+struct Scenario {
+    std::string file;
+    std::vector<Step> steps;
+};
+
+// Reads a scenario; a malformed expectation is reported as "file:line: message" in `errors`.
+Scenario ReadScenario(std::istream& in, const std::string& file, std::vector<std::string>& errors);
+
+// The driver's input: every line of the scenario but the expectations.
+std::string DriverInput(const Scenario& scenario);
+
+// Checks the driver's output lines against the scenario; returns one report per failure.
+std::vector<std::string> CheckScenario(const Scenario& scenario,
+                                       const std::vector<std::string>& output);
+
+}  // namespace tambrit::replay

@@ -8,7 +8,8 @@
 
 namespace tambrit::window {
 
-class BevelPanel : public QWidget {
+class BevelPanel final : public QWidget {
+    Q_OBJECT
   public:
     enum class Border { None, Single };
     enum class Bevel { None, Raised, Lowered };

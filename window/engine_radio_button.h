@@ -8,6 +8,7 @@
 namespace tambrit::window {
 
 class EngineRadioButton final : public QRadioButton {
+    Q_OBJECT
   public:
     explicit EngineRadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
 

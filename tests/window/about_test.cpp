@@ -1,0 +1,138 @@
+// The about box alone: its layout and texts, the contact link, and what closes it.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "about.h"
+#include "fake_desktop.h"
+#include "modal_watchdog.h"
+
+using tambrit::window::TAboutBox;
+
+class AboutTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<FakeDesktop> desktop_;
+    std::unique_ptr<TAboutBox> about_;
+    ModalWatchdog watchdog_;
+
+    // Shows the box modally and runs `whileOpen` inside its event loop.
+    template <typename WhileOpen>
+    void ShowModal(WhileOpen whileOpen) {
+        QTimer::singleShot(0, about_.get(), whileOpen);
+        about_->ShowModal();
+    }
+
+  private slots:
+    void init() {
+        desktop_ = std::make_unique<FakeDesktop>();
+        about_ = std::make_unique<TAboutBox>(*desktop_);
+        watchdog_.Arm();
+    }
+    void cleanup() {
+        const QStringList strays = watchdog_.Disarm();
+        about_.reset();
+        QVERIFY2(strays.isEmpty(), qPrintable("left open: " + strays.join(QStringLiteral(", "))));
+    }
+
+    void frame() {
+        QCOMPARE(about_->windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(about_->size(), QSize(298, 213));
+        QCOMPARE(about_->minimumSize(), about_->maximumSize());
+        const Qt::WindowFlags flags = about_->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(about_->findChild<QPushButton*>("OKButton")->isDefault());
+    }
+
+    void controls_data() {
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("sizedToText");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Panel1") << "AboutBox" << QRect(8, 8, 281, 161) << false << "";
+        QTest::newRow("ProgramIcon") << "Panel1" << QRect(8, 8, 41, 41) << false << "";
+        QTest::newRow("ProductName") << "Panel1" << QRect(56, 8, 188, 20) << false << "Тамбрит";
+        QTest::newRow("Version") << "Panel1" << QRect(72, 40, 126, 13) << true
+                                 << "Version V 0.5   09.11.2004";
+        QTest::newRow("Copyright")
+            << "Panel1" << QRect(0, 56, 281, 13) << false << "Считает часы, деньги, топливо и путь";
+        QTest::newRow("Label2") << "Panel1" << QRect(80, 72, 153, 13) << false
+                                << TAboutBox::ContactAddress();
+        QTest::newRow("OKButton") << "AboutBox" << QRect(111, 180, 75, 25) << false << "OK";
+    }
+    void controls() {
+        QFETCH(QString, parent);
+        QFETCH(QRect, place);
+        QFETCH(bool, sizedToText);
+        QFETCH(QString, text);
+        auto* control = about_->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), parent);
+        if (sizedToText)
+            QCOMPARE(control->pos(), place.topLeft());
+        else
+            QCOMPARE(control->geometry(), place);
+        if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), text);
+        if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), text);
+    }
+
+    void looks() {
+        const QFont name = about_->findChild<QLabel*>("ProductName")->font();
+        QCOMPARE(name.pixelSize(), 16);
+        QVERIFY(name.bold());
+        auto* link = about_->findChild<QLabel*>("Label2");
+        QVERIFY(link->font().underline());
+        QCOMPARE(link->font().pixelSize(), 11);
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(!about_->findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
+        QCOMPARE(about_->findChild<QLabel*>("Copyright")->alignment() & Qt::AlignHCenter,
+                 Qt::AlignHCenter);
+    }
+
+    void linkOpensMailAndTheBoxStaysOpen() {
+        bool openAfterClick = false;
+        ShowModal([&] {
+            QTest::mouseClick(about_->findChild<QWidget*>("Label2"), Qt::LeftButton);
+            openAfterClick = about_->isVisible();
+            about_->accept();
+        });
+        QVERIFY(openAfterClick);
+        QCOMPARE(desktop_->opened,
+                 QList<QUrl>{QUrl(QStringLiteral("mailto:") + TAboutBox::ContactAddress())});
+    }
+
+    void closing_data() {
+        QTest::addColumn<QString>("closer");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << "OK" << int{QDialog::Accepted};
+        QTest::newRow("Enter") << "Enter" << int{QDialog::Accepted};
+        QTest::newRow("close box") << "close box" << int{QDialog::Rejected};
+    }
+    void closing() {
+        QFETCH(QString, closer);
+        QFETCH(int, result);
+        bool openAfterEscape = false;
+        ShowModal([&] {
+            QTest::keyClick(about_.get(), Qt::Key_Escape);
+            openAfterEscape = about_->isVisible();
+            if (closer == "OK")
+                QTest::mouseClick(about_->findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+            else if (closer == "Enter")
+                QTest::keyClick(about_.get(), Qt::Key_Return);
+            else
+                about_->close();
+        });
+        QVERIFY(openAfterEscape);
+        QVERIFY(!about_->isVisible());
+        QCOMPARE(about_->result(), result);
+    }
+};
+
+QTEST_MAIN(AboutTest)
+#include "about_test.moc"

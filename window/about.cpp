@@ -25,6 +25,7 @@ Widget* Make(QWidget* parent, const char* name) {
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text) {
     auto* label = Make<QLabel>(parent, name);
     label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);  // text from the top, so an underline fits
     label->setText(text);
     return label;
 }
@@ -64,13 +65,16 @@ TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
         MakeLabel(Panel1, "Copyright", QStringLiteral("Считает часы, деньги, топливо и путь"));
     Copyright->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Panel1->Place(Copyright, {0, 56, 281, 13});
+    FitHeightToFont(*Copyright);
 
     Label2 = Make<LinkLabel>(Panel1, "Label2");
     QFont link = UiFont(11);
     link.setUnderline(true);
     Label2->setFont(link);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setText(ContactAddress());
     Panel1->Place(Label2, {80, 72, 153, 13});
+    FitHeightToFont(*Label2);
     connect(Label2, &LinkLabel::clicked, this, &TAboutBox::Label2Click);
 
     OKButton = Make<QPushButton>(this, "OKButton");

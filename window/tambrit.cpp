@@ -182,6 +182,7 @@ void TForm1::CreateControls() {
     Label7 = new QLabel(QStringLiteral("округление"), Panel2);
     Label7->setObjectName(QStringLiteral("Label7"));
     Panel2->Place(Label7, {122, 126, 58, 13});
+    FitHeightToFont(*Label7);
 
     // Created in tab order, which is Qt's focus chain.
     for (const ControlDesign& design : kPanel2Controls) {

@@ -1,7 +1,9 @@
 #include "ui_font.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
+#include <QWidget>
 
 namespace tambrit::window {
 
@@ -26,6 +28,11 @@ QFont UiFont(int pixelHeight, Weight weight) {
     font.setPixelSize(pixelHeight);
     font.setBold(weight == Weight::Bold);
     return font;
+}
+
+void FitHeightToFont(QWidget& control) {
+    const int lineHeight = control.fontMetrics().height();
+    if (control.height() < lineHeight) control.resize(control.width(), lineHeight);
 }
 
 }  // namespace tambrit::window

@@ -3,6 +3,8 @@
 
 #include <QFont>
 
+class QWidget;
+
 namespace tambrit::window {
 
 enum class Weight { Normal, Bold };
@@ -15,5 +17,9 @@ QFont UiFont(int pixelHeight, Weight weight = Weight::Normal);
 
 // The family that UiFont() uses on this system.
 QString UiFontFamily();
+
+// Keeps the designed place and width of a one-line text control, and grows its height to the line
+// height of its typeface where the design, measured for a smaller one, would cut the text off.
+void FitHeightToFont(QWidget& control);
 
 }  // namespace tambrit::window

@@ -52,31 +52,36 @@ class AboutTest : public QObject {
     void controls_data() {
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("place");
-        QTest::addColumn<bool>("sizedToText");
+        QTest::addColumn<QString>("sizing");  // fixed, text (sized to it), height (fits the font)
         QTest::addColumn<QString>("text");
-        QTest::newRow("Panel1") << "AboutBox" << QRect(8, 8, 281, 161) << false << "";
-        QTest::newRow("ProgramIcon") << "Panel1" << QRect(8, 8, 41, 41) << false << "";
-        QTest::newRow("ProductName") << "Panel1" << QRect(56, 8, 188, 20) << false << "Тамбрит";
-        QTest::newRow("Version") << "Panel1" << QRect(72, 40, 126, 13) << true
+        QTest::newRow("Panel1") << "AboutBox" << QRect(8, 8, 281, 161) << "fixed"
+                                << "";
+        QTest::newRow("ProgramIcon") << "Panel1" << QRect(8, 8, 41, 41) << "fixed"
+                                     << "";
+        QTest::newRow("ProductName") << "Panel1" << QRect(56, 8, 188, 20) << "fixed"
+                                     << "Тамбрит";
+        QTest::newRow("Version") << "Panel1" << QRect(72, 40, 126, 13) << "text"
                                  << "Version V 0.5   09.11.2004";
-        QTest::newRow("Copyright")
-            << "Panel1" << QRect(0, 56, 281, 13) << false << "Считает часы, деньги, топливо и путь";
-        QTest::newRow("Label2") << "Panel1" << QRect(80, 72, 153, 13) << false
+        QTest::newRow("Copyright") << "Panel1" << QRect(0, 56, 281, 13) << "height"
+                                   << "Считает часы, деньги, топливо и путь";
+        QTest::newRow("Label2") << "Panel1" << QRect(80, 72, 153, 13) << "height"
                                 << TAboutBox::ContactAddress();
-        QTest::newRow("OKButton") << "AboutBox" << QRect(111, 180, 75, 25) << false << "OK";
+        QTest::newRow("OKButton") << "AboutBox" << QRect(111, 180, 75, 25) << "fixed"
+                                  << "OK";
     }
     void controls() {
         QFETCH(QString, parent);
         QFETCH(QRect, place);
-        QFETCH(bool, sizedToText);
+        QFETCH(QString, sizing);
         QFETCH(QString, text);
         auto* control = about_->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
-        if (sizedToText)
-            QCOMPARE(control->pos(), place.topLeft());
-        else
-            QCOMPARE(control->geometry(), place);
+        const QRect actual = control->geometry();
+        QCOMPARE(actual.topLeft(), place.topLeft());
+        if (sizing != "text") QCOMPARE(actual.width(), place.width());
+        if (sizing == "fixed") QCOMPARE(actual.height(), place.height());
+        if (sizing == "height") QVERIFY(actual.height() >= place.height());
         if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), text);
         if (auto* button = qobject_cast<QPushButton*>(control)) QCOMPARE(button->text(), text);
     }

@@ -160,28 +160,28 @@ class FormTest : public QObject {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("place");
-        QTest::addColumn<bool>("sizedToText");
+        QTest::addColumn<QString>("sizing");  // fixed, text (sized to it), height (fits the font)
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("pixelHeight");
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("red");
         auto row = [](const char* name, const char* kind, const char* parent, QRect place,
-                      bool sizedToText, const QString& caption, int px, bool bold, bool red) {
+                      const char* sizing, const QString& caption, int px, bool bold, bool red) {
             QTest::newRow(name) << QString::fromLatin1(kind) << QString::fromLatin1(parent) << place
-                                << sizedToText << caption << px << bold << red;
+                                << QString::fromLatin1(sizing) << caption << px << bold << red;
         };
-        row("Label4", "QLabel", "Form1", {9, 9, 46, 16}, true, "время", 13, true, false);
-        row("Label5", "QLabel", "Form1", {1, 25, 5, 16}, true, "", 13, true, false);
-        row("Label6", "QLabel", "Form1", {1, 41, 5, 16}, true, "", 13, true, false);
-        row("Panel1", "tambrit::window::BevelPanel", "Form1", {96, 0, 209, 63}, false, "", 11,
+        row("Label4", "QLabel", "Form1", {9, 9, 46, 16}, "text", "время", 13, true, false);
+        row("Label5", "QLabel", "Form1", {1, 25, 5, 16}, "text", "", 13, true, false);
+        row("Label6", "QLabel", "Form1", {1, 41, 5, 16}, "text", "", 13, true, false);
+        row("Panel1", "tambrit::window::BevelPanel", "Form1", {96, 0, 209, 63}, "fixed", "", 11,
             false, false);
-        row("Label1", "QLabel", "Panel1", {1, 1, 203, 19}, false, kTime, 13, true, false);
-        row("Label2", "QLabel", "Panel1", {1, 20, 203, 19}, false, "", 13, true, false);
-        row("Label3", "QLabel", "Panel1", {1, 39, 203, 19}, false, "", 13, true, false);
-        row("StatusBar1", "QStatusBar", "Form1", {0, 224, 312, 19}, false, "", 11, false, false);
-        row("Panel2", "tambrit::window::BevelPanel", "Form1", {8, 72, 297, 153}, false, "", 11,
+        row("Label1", "QLabel", "Panel1", {1, 1, 203, 19}, "fixed", kTime, 13, true, false);
+        row("Label2", "QLabel", "Panel1", {1, 20, 203, 19}, "fixed", "", 13, true, false);
+        row("Label3", "QLabel", "Panel1", {1, 39, 203, 19}, "fixed", "", 13, true, false);
+        row("StatusBar1", "QStatusBar", "Form1", {0, 224, 312, 19}, "fixed", "", 11, false, false);
+        row("Panel2", "tambrit::window::BevelPanel", "Form1", {8, 72, 297, 153}, "fixed", "", 11,
             false, false);
-        row("Label7", "QLabel", "Panel2", {122, 126, 58, 13}, false, "округление", 11, false,
+        row("Label7", "QLabel", "Panel2", {122, 126, 58, 13}, "height", "округление", 11, false,
             false);
         const struct {
             const char* name;
@@ -201,31 +201,31 @@ class FormTest : public QObject {
         for (int i = 0; i < 18; ++i) {
             const bool red = i >= 11;
             const int px = i >= 16 ? 11 : 13;
-            row(buttons[i].name, "QPushButton", "Panel2", buttons[i].place, false,
+            row(buttons[i].name, "QPushButton", "Panel2", buttons[i].place, "fixed",
                 QString::fromUtf8(buttons[i].caption), px, true, red);
         }
         row("RadioButton1", "tambrit::window::EngineRadioButton", "Panel2", {209, 35, 75, 17},
-            false, "Время", 11, false, false);
+            "fixed", "Время", 11, false, false);
         row("RadioButton2", "tambrit::window::EngineRadioButton", "Panel2", {209, 99, 65, 17},
-            false, "Сумма", 11, false, false);
+            "fixed", "Сумма", 11, false, false);
         row("RadioButton3", "tambrit::window::EngineRadioButton", "Panel2", {209, 115, 65, 17},
-            false, "Топливо", 11, false, false);
+            "fixed", "Топливо", 11, false, false);
         row("RadioButton4", "tambrit::window::EngineRadioButton", "Panel2", {209, 131, 65, 17},
-            false, "Расход", 11, false, false);
+            "fixed", "Расход", 11, false, false);
         row("RadioButton5", "tambrit::window::EngineRadioButton", "Panel2", {209, 51, 80, 17},
-            false, "Скорость", 11, false, false);
+            "fixed", "Скорость", 11, false, false);
         row("RadioButton6", "tambrit::window::EngineRadioButton", "Panel2", {209, 67, 80, 17},
-            false, "Расстояние", 11, false, false);
+            "fixed", "Расстояние", 11, false, false);
         row("RadioButton7", "tambrit::window::EngineRadioButton", "Panel2", {209, 83, 75, 17},
-            false, "Число", 11, false, false);
-        row("CheckBox1", "QCheckBox", "Panel2", {104, 108, 81, 21}, false, "пошаговое", 11, false,
+            "fixed", "Число", 11, false, false);
+        row("CheckBox1", "QCheckBox", "Panel2", {104, 108, 81, 21}, "fixed", "пошаговое", 11, false,
             false);
     }
     void controls() {
         QFETCH(QString, kind);
         QFETCH(QString, parent);
         QFETCH(QRect, place);
-        QFETCH(bool, sizedToText);
+        QFETCH(QString, sizing);
         QFETCH(QString, caption);
         QFETCH(int, pixelHeight);
         QFETCH(bool, bold);
@@ -237,10 +237,10 @@ class FormTest : public QObject {
         QRect actual = control->geometry();
         if (auto* panel = qobject_cast<BevelPanel*>(control->parentWidget()))
             actual.translate(-panel->ClientOrigin());
-        if (sizedToText)
-            QCOMPARE(actual.topLeft(), place.topLeft());
-        else
-            QCOMPARE(actual, place);
+        QCOMPARE(actual.topLeft(), place.topLeft());
+        if (sizing != "text") QCOMPARE(actual.width(), place.width());
+        if (sizing == "fixed") QCOMPARE(actual.height(), place.height());
+        if (sizing == "height") QVERIFY(actual.height() >= place.height());
         if (auto* label = qobject_cast<QLabel*>(control)) QCOMPARE(label->text(), caption);
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             QCOMPARE(button->text(), caption);

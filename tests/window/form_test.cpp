@@ -412,6 +412,23 @@ class FormTest : public QObject {
         QCOMPARE(FocusName(), QStringLiteral("CheckBox1"));
     }
 
+    // A held key repeats its press; the repeated releases that some platforms send with each
+    // repeat are not releases of the key, so it types once.
+    void heldKeyIsReleasedOnce() {
+        QWidget* target = KeyboardTarget(*form_);
+        auto send = [target](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), repeat);
+            QApplication::sendEvent(target, &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < 3; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(Line(1), QStringLiteral("5`"));
+    }
+
     void checkBoxIsTheSteppedRoundingOption() {
         QTest::mouseClick(Control("CheckBox1"), Qt::LeftButton);
         QVERIFY(form_->Engine().Controls().CheckBox1);

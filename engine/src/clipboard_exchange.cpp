@@ -45,6 +45,8 @@ void Calculator::N3Click() {
 }
 
 void Calculator::PopupMenu1Popup() {
+    // Disabled first: a clipboard that cannot be opened leaves paste disabled.
+    controls_.N3Enabled = false;
     const std::string text = clipboard_.Text();
     controls_.N3Enabled = std::any_of(text.begin(), text.end(), IsDigit);
     controls_.N2Enabled = !state_.EntryText.empty() && state_.EntryText != "0";

@@ -21,3 +21,6 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 cmake -S . -B build-asan -DTAMBRIT_WERROR=ON -DTAMBRIT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan -j "$jobs" --timeout 600
+
+echo "== bounded fuzzing run of the engine =="
+./fuzz/run.sh 120

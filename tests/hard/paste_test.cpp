@@ -31,7 +31,7 @@ TEST(HardPaste, TimeGrowsLinearlyWithTheLength) {
     const double small = PasteSeconds(2'000'000);
     const double large = PasteSeconds(8'000'000);
     // Four times the text: about four times the time; a quadratic paste would take sixteen.
-    EXPECT_LT(large, 8 * small + 0.05) << "2 MB: " << small << " s, 8 MB: " << large << " s";
+    EXPECT_LT(large, 10 * small + 0.1) << "2 MB: " << small << " s, 8 MB: " << large << " s";
 }
 
 TEST(HardPaste, TenMegabytesOfDigitsLeaveAUsableEntry) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "tambrit/fault.h"
@@ -45,6 +46,10 @@ CalcState Before(const VychCase& c) {
     s.UnitR = kPrevious;
     s.QuantityR = kPrevious;
     return s;
+}
+
+void PrintTo(const VychCase& c, std::ostream* os) {
+    *os << c.tag;
 }
 
 class VychTable : public testing::TestWithParam<VychCase> {};

@@ -2,6 +2,8 @@
 // 255 acts exactly as its low byte (only the C and V keys are told apart by the whole code).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <array>
 #include <string>
 
@@ -14,6 +16,11 @@ struct Setup {
     const char* what;
     EventWriter events;
 };
+
+// Test names carry the case; the bytes of the case add nothing.
+void PrintTo(const Setup& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class HardKeyCodes : public testing::TestWithParam<Setup> {};
 

@@ -2,6 +2,8 @@
 // encodings, and a clipboard that another program holds.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -69,6 +71,11 @@ struct OddText {
     std::string clipboard;
     std::string entry;
 };
+
+// Test names carry the case; the bytes of the case add nothing.
+void PrintTo(const OddText& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class HardPasteOf : public testing::TestWithParam<OddText> {};
 

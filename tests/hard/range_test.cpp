@@ -2,6 +2,8 @@
 // decimals, results that grow past it, and huge and tiny values recalled into the entry.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cfloat>
 #include <string>
 
@@ -119,6 +121,11 @@ struct Growth {
     std::string op;
 };
 
+// Test names carry the case; the bytes of the case add nothing.
+void PrintTo(const Growth& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class HardGrowth : public testing::TestWithParam<Growth> {};
 
 // A chain whose running result passes the largest real faults on that step, with the last
@@ -168,6 +175,11 @@ struct Recall {
     std::string entry;        // the recalled text
     bool reentryFaults;       // whether taking it as an operand again is beyond range
 };
+
+// Test names carry the case; the bytes of the case add nothing.
+void PrintTo(const Recall& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class HardRecall : public testing::TestWithParam<Recall> {};
 

@@ -47,7 +47,7 @@ enum class Kind { Button, Radio, CheckBox };
 struct ControlDesign {
     Kind kind;
     int number;
-    const char* caption;
+    const char* caption;  // radio buttons take theirs from the engine's quantity table
     Place place;
 };
 constexpr ControlDesign kPanel2Controls[] = {
@@ -67,16 +67,16 @@ constexpr ControlDesign kPanel2Controls[] = {
     {Kind::Button, 14, "-", {105, 8, 41, 25}},
     {Kind::Button, 15, "+", {105, 42, 41, 25}},
     {Kind::Button, 16, "=", {104, 78, 89, 25}},
-    {Kind::Radio, 1, "Время", {209, 35, 75, 17}},
-    {Kind::Radio, 2, "Сумма", {209, 99, 65, 17}},
-    {Kind::Radio, 3, "Топливо", {209, 115, 65, 17}},
-    {Kind::Radio, 4, "Расход", {209, 131, 65, 17}},
+    {Kind::Radio, 1, nullptr, {209, 35, 75, 17}},
+    {Kind::Radio, 2, nullptr, {209, 99, 65, 17}},
+    {Kind::Radio, 3, nullptr, {209, 115, 65, 17}},
+    {Kind::Radio, 4, nullptr, {209, 131, 65, 17}},
     {Kind::CheckBox, 1, "пошаговое", {104, 108, 81, 21}},
     {Kind::Button, 17, "Стир.", {200, 8, 41, 25}},
     {Kind::Button, 18, "Очис.", {248, 8, 41, 25}},
-    {Kind::Radio, 5, "Скорость", {209, 51, 80, 17}},
-    {Kind::Radio, 6, "Расстояние", {209, 67, 80, 17}},
-    {Kind::Radio, 7, "Число", {209, 83, 75, 17}},
+    {Kind::Radio, 5, nullptr, {209, 51, 80, 17}},
+    {Kind::Radio, 6, nullptr, {209, 67, 80, 17}},
+    {Kind::Radio, 7, nullptr, {209, 83, 75, 17}},
 };
 
 // The operators, "=", erase and clear have red captions; erase and clear a smaller font.
@@ -209,7 +209,8 @@ void TForm1::CreateControls() {
             case Kind::Radio: {
                 auto* radio = new EngineRadioButton(Panel2);
                 radio->setObjectName(Designer("RadioButton", n));
-                radio->setText(caption);
+                radio->setText(
+                    QString::fromUtf8(calc_.Controls().RadioButton(design.number).Caption));
                 Panel2->Place(radio, design.place.Rect());
                 connect(radio, &QAbstractButton::clicked, this,
                         [this, n] { RunEvent([this, n] { calc_.RadioClick(n); }); });

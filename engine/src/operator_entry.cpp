@@ -67,8 +67,10 @@ void Calculator::VvodDe() {
                 ChainFromCalculation();
             return;
         case 3:
-            if (IsOperator(code)) ChainFromResult();
-            if (code == key::Equals) RecallResult();
+            if (IsOperator(code))
+                ChainFromResult();
+            else if (code == key::Equals)
+                RecallResult();
             return;  // the Enter that follows "=" in one press is ignored here
     }
 }
@@ -79,12 +81,11 @@ void Calculator::TakeFirstOperand() {
     s.Operand1 = Store(ParseDecimal(s.EntryText));
     s.PendingOp = s.LastKey;
     s.Quantity1 = s.Quantity;
-    if (Is(s.Quantity, Q::Tariff)) s.Unit1 = UnitOf(Q::Tariff);
-    if (Is(s.Quantity, Q::Sum)) s.Unit1 = UnitOf(Q::Sum);
+    // The first operand carries the unit of the quantity it was typed as (a tariff's "р/ч" too,
+    // although a tariff presets nothing for the next operand).
+    s.Unit1 = UnitOfName(s.Quantity);
     s.Stage = 2;
     EmptyEntry(s);
-    // The first operand's unit is the one of the quantity it was typed as.
-    if (FindPreset(s.Quantity)) s.Unit1 = UnitOfName(s.Quantity);
     PresetNextOperand();
 }
 

@@ -87,6 +87,18 @@ bool IsSmallButton(int number) {
     return number >= 17;
 }
 
+// A display line is a fixed-width, right-aligned label: only its end can be seen. An entry can be
+// megabytes long (a paste), and laying such a text out on every key would stall the window, so a
+// display line gets only its last characters, far more than the line can show.
+QString DisplayTail(const std::string& text) {
+    constexpr std::size_t kShown = 1024;
+    if (text.size() <= kShown) return QString::fromStdString(text);
+    std::size_t from = text.size() - kShown;
+    while (from < text.size() && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80)
+        ++from;  // start on a whole UTF-8 character
+    return QString::fromUtf8(text.data() + from, static_cast<qsizetype>(text.size() - from));
+}
+
 QString Designer(const char* kind, int number) {
     return QString::fromLatin1(kind) + QString::number(number);
 }
@@ -334,7 +346,8 @@ void TForm1::Mirror() {
     const FormControls& controls = calc_.Controls();
     for (int n = 1; n <= 6; ++n) {
         QLabel* label = labels_[static_cast<std::size_t>(n - 1)];
-        label->setText(QString::fromStdString(controls.Label(n)));
+        const std::string& text = controls.Label(n);
+        label->setText(kLabels[n - 1].onDisplay ? DisplayTail(text) : QString::fromStdString(text));
         if (!kLabels[n - 1].onDisplay) label->adjustSize();
     }
     for (int n = 1; n <= 7; ++n) {

@@ -3,6 +3,7 @@
 // about box, each through the real widgets and the real engine.
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -534,6 +535,20 @@ class FormTest : public QObject {
         QVERIFY(Play(*form_, {Key(Qt::Key_Backspace)}));
         Choose(OpenMenuOn(Control("Button3")), "N2");
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12.3"));
+    }
+
+    // An entry of megabytes stays in the engine whole; the display line shows its end, and typing
+    // on does not lay the whole text out again.
+    void hugePasteShowsItsEnd() {
+        QGuiApplication::clipboard()->setText(QString(4'000'000, QLatin1Char('7')));
+        QElapsedTimer timer;
+        timer.start();
+        Choose(OpenMenuOn(Control("Label1")), "N3");
+        QVERIFY(Play(*form_, Typed("123")));
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        QCOMPARE(State().EntryText.size(), std::size_t{4'000'003});
+        QVERIFY(Line(1).endsWith(QStringLiteral("777123`")));
+        QVERIFY(Line(1).size() <= 1024);
     }
 
     void divisionByZeroIsReportedAndTheWindowGoesOn() {

@@ -26,24 +26,16 @@ namespace tambrit {
 class Calculator {
   public:
     // The key codes of the push buttons Button1..Button18.
-    static constexpr std::array<std::uint8_t, 18> kButtonCodes{49,
-                                                               50,
-                                                               51,
-                                                               52,
-                                                               53,
-                                                               54,
-                                                               55,
-                                                               56,
-                                                               57,
-                                                               48,
-                                                               key::KeypadPoint,
-                                                               key::Divide,
-                                                               key::Multiply,
-                                                               key::Subtract,
-                                                               key::Add,
-                                                               key::Equals,
-                                                               key::Backspace,
-                                                               key::Escape};
+    // clang-format off
+    static constexpr std::array<std::uint8_t, 18> kButtonCodes{
+        49, 50, 51, 52, 53, 54, 55, 56, 57,  // "1" to "9"
+        48,                                  // "0"
+        key::KeypadPoint,                    // ","
+        key::Divide, key::Multiply, key::Subtract, key::Add,
+        key::Equals,                         // "=", the default button
+        key::Backspace,                      // "Стир."
+        key::Escape};                        // "Очис."
+    // clang-format on
 
     // Starts from the window's design picture and runs FormCreate.
     Calculator(ClipboardPort& clipboard, AboutBoxPort& aboutBox);

@@ -47,9 +47,14 @@ void Calculator::N1Click() {
 
 void Calculator::SelectRadio(int button) {
     if (controls_.RadioButton(button).Checked) return;
+    MarkSelected(button);
+    RunSelectionHandler(button);
+}
+
+// Exactly one of the seven is selected: checking one unchecks the other six.
+void Calculator::MarkSelected(int button) {
     for (int n = 1; n <= 7; ++n)
         controls_.RadioButton(n).Checked = n == button;
-    RunSelectionHandler(button);
 }
 
 void Calculator::RunSelectionHandler(int button) {

@@ -5,14 +5,6 @@
 #include "tambrit/calculator.h"
 
 namespace tambrit {
-namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-}  // namespace
-
 void Calculator::Clipboar() {
     CalcState& s = state_;
     EmptyEntry(s);
@@ -21,7 +13,7 @@ void Calculator::Clipboar() {
     const bool limited = HasTwoDecimalLimit(s.Quantity);
     // A number read from the start of the text: digits and one separator, "," or ".".
     for (char c : text) {
-        if (IsDigit(c)) {
+        if (IsDigitChar(c)) {
             s.EntryText += c;
             if (s.PointEntered && ++s.FracDigits >= 2 && limited) break;
         } else if (c == ',' || c == '.') {
@@ -48,7 +40,7 @@ void Calculator::PopupMenu1Popup() {
     // Disabled first: a clipboard that cannot be opened leaves paste disabled.
     controls_.N3Enabled = false;
     const std::string text = clipboard_.Text();
-    controls_.N3Enabled = std::any_of(text.begin(), text.end(), IsDigit);
+    controls_.N3Enabled = std::any_of(text.begin(), text.end(), IsDigitChar);
     controls_.N2Enabled = !state_.EntryText.empty() && state_.EntryText != "0";
 }
 

@@ -8,6 +8,10 @@
 
 namespace tambrit {
 
+constexpr bool IsDigitChar(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // Delete, the keypad's decimal key, the main "," and ".".
 constexpr bool IsPointCode(std::uint8_t code) {
     return code == 46 || code == key::KeypadPoint || code == 188 || code == 190;

@@ -2,12 +2,10 @@
 
 #include <cmath>
 
+#include "entry_codes.h"
+
 namespace tambrit {
 namespace {
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // An exponent beyond this already makes any non-zero mantissa overflow or vanish.
 constexpr long kExponentClamp = 1'000'000'000;
@@ -29,12 +27,12 @@ Extended ParseDecimal(std::string_view text) {
         if (i == n) return m;  // a sign alone
     }
 
-    for (; i < n && IsDigit(text[i]); ++i)
+    for (; i < n && IsDigitChar(text[i]); ++i)
         m = m * 10 + (text[i] - '0');
 
     long decimals = 0;
     if (i < n && text[i] == '.') {
-        for (++i; i < n && IsDigit(text[i]); ++i, ++decimals)
+        for (++i; i < n && IsDigitChar(text[i]); ++i, ++decimals)
             m = m * 10 + (text[i] - '0');
     }
 
@@ -46,8 +44,8 @@ Extended ParseDecimal(std::string_view text) {
             negativeExponent = text[i] == '-';
             ++i;
         }
-        if (i == n || !IsDigit(text[i])) return m;  // an exponent without digits
-        for (; i < n && IsDigit(text[i]); ++i)
+        if (i == n || !IsDigitChar(text[i])) return m;  // an exponent without digits
+        for (; i < n && IsDigitChar(text[i]); ++i)
             if (exponent < kExponentClamp) exponent = exponent * 10 + (text[i] - '0');
         if (negativeExponent) exponent = -exponent;
     }

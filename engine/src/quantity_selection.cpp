@@ -17,11 +17,6 @@ void SetTypedUnit(CalcState& s, std::string_view unit) {
 
 }  // namespace
 
-void Calculator::MarkSelected(int button) {
-    for (int n = 1; n <= 7; ++n)
-        controls_.RadioButton(n).Checked = n == button;
-}
-
 void Calculator::SelectQuantity(int button, QuantityKind kind) {
     MarkSelected(button);
     state_.Quantity = NameOf(kind);

@@ -1,14 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need, only those that are missing.
+# Installs the Debian packages that a task needs, only those that are missing.
+#   install-deps.sh build    building and running the calculator (what ./scripts/run.sh needs)
+#   install-deps.sh test     the above, and everything the test command needs
+# Each group below is one list; add a package to the group whose work needs it.
 set -euo pipefail
 
-packages=(
+# Building the program and running its window.
+build_packages=(
     cmake g++ make pkgconf
-    libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev libgl-dev fonts-dejavu-core
+)
+
+# The test suite, the sanitizer build and the fuzzing run.
+test_packages=(
+    libgtest-dev libgmock-dev libbenchmark-dev
     locales
     clang libclang-rt-14-dev
 )
+
+packages=()
+for group in "${@:-test}"; do
+    case "$group" in
+        build) packages+=("${build_packages[@]}") ;;
+        test) packages+=("${build_packages[@]}" "${test_packages[@]}") ;;
+        *)
+            echo "install-deps.sh: unknown group '$group' (build, test)" >&2
+            exit 2
+            ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,5 +48,5 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

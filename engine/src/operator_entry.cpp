@@ -85,6 +85,8 @@ void Calculator::TakeFirstOperand() {
     // although a tariff presets nothing for the next operand).
     s.Unit1 = UnitOfName(s.Quantity);
     s.Stage = 2;
+    // The stage-2 picture must appear even when the entry was already empty.
+    s.ShownEntry = kForceRefresh;
     EmptyEntry(s);
     PresetNextOperand();
 }
@@ -119,6 +121,8 @@ void Calculator::ChainFromCalculation() {
     s.Unit1 = s.UnitR;
     s.Quantity1 = s.QuantityR;
     s.PendingOp = s.LastKey;
+    // The new calculation's picture must appear even when the entry was already empty.
+    s.ShownEntry = kForceRefresh;
     EmptyEntry(s);
     ClearOperationLines();
     PresetNextOperand();

@@ -45,10 +45,14 @@ void Calculator::SmenReg1() {
 void Calculator::SmenReg2() {
     CalcState& s = state_;
     MarkSelected(2);
-    // One selector serves both: a tariff is meant when one is expected.
-    const bool tariffMeant = Is(s.Quantity, Q::Tariff) ||
-                             (Is(s.Quantity1, Q::Time) && s.PendingOp == key::Multiply) ||
-                             (Is(s.Quantity1, Q::Sum) && s.PendingOp == key::Divide);
+    // One selector serves both: a tariff is meant when one is expected. The first operand and its
+    // operator speak for the second operand only while that calculation is pending; after a result
+    // or a clear they are left-overs of a finished one.
+    const bool pending = s.Stage == 2;
+    const bool tariffMeant =
+        Is(s.Quantity, Q::Tariff) ||
+        (pending && Is(s.Quantity1, Q::Time) && s.PendingOp == key::Multiply) ||
+        (pending && Is(s.Quantity1, Q::Sum) && s.PendingOp == key::Divide);
     if (tariffMeant) {
         // The quantity itself follows from the unit in the refresh.
         SetTypedUnit(s, UnitOf(Q::Tariff));

@@ -138,5 +138,45 @@ TEST_F(CalculatorTest, PasteAndMenu) {
     EXPECT_EQ(Line(1), "1.23`");
 }
 
+// An operator on an empty entry takes 0 and must still draw the new calculation: the old picture
+// would offer selectors that the operator rules out and show an old result for a new question.
+TEST_F(CalculatorTest, AnOperatorOnAnEmptyEntryRedraws) {
+    Keys({kPlus});
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"0,00`", "+ `", "", "время", "+ время", ""}));
+    EXPECT_EQ(Selectors(), "1/1 Сумма");
+
+    Keys({27, 53, kErase});  // a digit releases the operator latch; the entry is empty again
+    calc.RadioClick(6);
+    Keys({kDivide});  // a distance divided: the sum is no longer offered
+    EXPECT_EQ(Lines(),
+              (std::vector<std::string>{"0км", "/ км/ч", "", "расстояние", "/ скорость", ""}));
+    EXPECT_EQ(Selectors(), "157/5 Сумма");
+}
+
+TEST_F(CalculatorTest, AChainOnAnEmptyEntryRedraws) {
+    calc.RadioClick(7);
+    Keys({53, kPlus});
+    clipboard.SetText("abc");
+    calc.N3Click();  // empties the entry and releases the operator latch
+    Keys({kTimes});
+    EXPECT_EQ(Lines(), (std::vector<std::string>{"5 ", "*  ", "", "число", "* число", ""}));
+    EXPECT_EQ(Selectors(), "1234567/7 Сумма");
+}
+
+// The sum selector reads the pending calculation only while one is pending: after a result and a
+// clear, the old time multiplication no longer turns typed money into a tariff.
+TEST_F(CalculatorTest, SumAfterAFinishedTimesIsMoney) {
+    Keys({49, kTimes, 50, kEnter, 27});
+    EXPECT_EQ(Line(1), "р/ч");  // a clear after a tariff keeps its unit
+    EXPECT_EQ(S().Quantity, "тариф");
+    calc.RadioClick(1);
+    calc.RadioClick(2);
+    Keys({49, 48, 48});
+    EXPECT_EQ(Line(1), "100р");
+    EXPECT_EQ(Line(4), "сумма");
+    Keys({kPlus, 53, kEnter});
+    EXPECT_EQ(Line(3), "=105,00р");
+}
+
 }  // namespace
 }  // namespace tambrit

@@ -14,19 +14,20 @@ constexpr bool IsDigitChar(char c) {
 
 // Delete, the keypad's decimal key, the main "," and ".".
 constexpr bool IsPointCode(std::uint8_t code) {
-    return code == 46 || code == key::KeypadPoint || code == 188 || code == 190;
+    return code == key::Delete || code == key::KeypadPoint || code == key::Comma ||
+           code == key::Period;
 }
 constexpr bool IsMainDigitCode(std::uint8_t code) {
-    return code >= 48 && code <= 57;
+    return code >= key::Digit0 && code <= key::Digit9;
 }
 constexpr bool IsKeypadDigitCode(std::uint8_t code) {
-    return code >= 96 && code <= 105;
+    return code >= key::Keypad0 && code <= key::Keypad9;
 }
 
-// Print Screen (44) and the unassigned 58 are dispatched to number entry too; they enter nothing.
+// Print Screen and the unassigned 58 are dispatched to number entry too; they enter nothing.
 constexpr bool IsNumberEntryCode(std::uint8_t code) {
-    return code == 44 || code == 58 || IsPointCode(code) || IsMainDigitCode(code) ||
-           IsKeypadDigitCode(code);
+    return code == key::PrintScreen || code == key::Unassigned58 || IsPointCode(code) ||
+           IsMainDigitCode(code) || IsKeypadDigitCode(code);
 }
 
 // Sets PointEntered and FracDigits to describe EntryText as it now stands.

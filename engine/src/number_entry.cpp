@@ -22,7 +22,7 @@ void Calculator::VvodCif() {
     if (!IsMainDigitCode(s.LastKey) && !IsKeypadDigitCode(s.LastKey)) return;
 
     if (s.FracDigits >= 2 && HasTwoDecimalLimit(s.Quantity)) return;
-    if (IsKeypadDigitCode(s.LastKey)) s.LastKey -= 48;
+    if (IsKeypadDigitCode(s.LastKey)) s.LastKey -= key::Keypad0 - key::Digit0;
     const char digit = static_cast<char>(s.LastKey);
     s.LastDigit = Store(ParseDecimal(std::string_view(&digit, 1)));
     // The first digit after the point of a time counts tens of minutes: 0 to 5.

@@ -5,26 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "tambrit/key_codes.h"
 #include "tambrit/quantities.h"
 
 namespace tambrit {
-
-// Operator and equals key codes (Windows virtual-key codes).
-namespace key {
-inline constexpr std::uint8_t Backspace = 8;
-inline constexpr std::uint8_t Enter = 13;
-inline constexpr std::uint8_t Escape = 27;
-inline constexpr std::uint8_t Multiply = 106;
-inline constexpr std::uint8_t Add = 107;
-inline constexpr std::uint8_t Subtract = 109;
-inline constexpr std::uint8_t KeypadPoint = 110;
-inline constexpr std::uint8_t Divide = 111;
-inline constexpr std::uint8_t F1 = 112;
-inline constexpr std::uint8_t Equals = 187;
-inline constexpr std::uint8_t Blank = 32;  // PendingOp before the first operator
-inline constexpr std::uint16_t C = 67;
-inline constexpr std::uint16_t V = 86;
-}  // namespace key
 
 // Marks the entry as changed so that the next refresh redraws; no entry text ever equals it.
 inline constexpr std::string_view kForceRefresh = "!";

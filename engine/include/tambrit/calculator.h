@@ -28,8 +28,9 @@ class Calculator {
     // The key codes of the push buttons Button1..Button18.
     // clang-format off
     static constexpr std::array<std::uint8_t, 18> kButtonCodes{
-        49, 50, 51, 52, 53, 54, 55, 56, 57,  // "1" to "9"
-        48,                                  // "0"
+        key::Digit(1), key::Digit(2), key::Digit(3), key::Digit(4), key::Digit(5),  // "1" to "5"
+        key::Digit(6), key::Digit(7), key::Digit(8), key::Digit(9),                 // "6" to "9"
+        key::Digit0,                                                                // "0"
         key::KeypadPoint,                    // ","
         key::Divide, key::Multiply, key::Subtract, key::Add,
         key::Equals,                         // "=", the default button

@@ -7,18 +7,26 @@
 #include <string_view>
 
 #include "command.h"
+#include "tambrit/calc_state_fields.h"
 
 namespace tambrit::replay {
 namespace {
 
 constexpr std::array<std::string_view, 8> kPictureKeys{"cmd",  "fault",     "lines", "radios",
                                                        "menu", "clipboard", "check", "state"};
-constexpr std::array<std::string_view, 19> kStateKeys{
-    "PointEntered", "OpLatch",   "Stage",     "PendingOp", "FracDigits", "LastKey", "EntryText",
-    "ShownEntry",   "Quantity",  "Quantity1", "Quantity2", "QuantityR",  "Unit1",   "Unit2",
-    "UnitR",        "LastDigit", "Operand1",  "Operand2",  "ResultValue"};
-
 using Type = JsonValue::Type;
+
+// The JSON type the driver writes a state field of this type as.
+constexpr Type JsonTypeOf(bool) {
+    return Type::Bool;
+}
+constexpr Type JsonTypeOf(const std::string&) {
+    return Type::String;
+}
+template <class Number>
+constexpr Type JsonTypeOf(Number) {
+    return Type::Number;
+}
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
     std::vector<std::string_view> words;
@@ -119,15 +127,15 @@ std::optional<std::string> ShapeError(const JsonValue& out) {
     if (!IsType(out.Member("clipboard"), Type::String)) return "clipboard must be a text";
     if (!IsType(out.Member("check"), Type::Bool)) return "check must be a boolean";
     const JsonValue& state = *out.Member("state");
-    if (!HasKeys(state, kStateKeys)) return "the state's keys are not the fields in order";
-    for (std::size_t i = 0; i < state.items.size(); ++i) {
-        const Type want = i < 2    ? Type::Bool
-                          : i < 6  ? Type::Number
-                          : i < 15 ? Type::String
-                                   : Type::Number;
-        if (state.items[i].type != want) return "state." + state.keys[i] + " has the wrong type";
-    }
-    return std::nullopt;
+    if (!HasKeys(state, kStateFieldNames)) return "the state's keys are not the fields in order";
+    std::optional<std::string> wrong;
+    std::size_t i = 0;
+    ForEachStateField([&](const auto& field) {
+        if (!wrong && state.items[i].type != JsonTypeOf(CalcState{}.*field.member))
+            wrong = "state." + state.keys[i] + " has the wrong type";
+        ++i;
+    });
+    return wrong;
 }
 
 bool IsExcepted(const std::string& path, const std::vector<std::string>& except) {

@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "json_writer.h"
+#include "tambrit/calc_state_fields.h"
 #include "tambrit/fault.h"
 
 namespace tambrit::replay {
@@ -11,47 +12,33 @@ void Key(std::string& out, std::string_view key) {
     out += ": ";
 }
 
+// A state field's value by its type: flags as booleans, counts and codes as integers, texts as
+// strings, reals as numbers.
+void AppendValue(std::string& out, bool value) {
+    AppendJsonBool(out, value);
+}
+void AppendValue(std::string& out, std::uint8_t value) {
+    AppendJsonInteger(out, value);
+}
+void AppendValue(std::string& out, std::size_t value) {
+    AppendJsonInteger(out, value);
+}
+void AppendValue(std::string& out, const std::string& value) {
+    AppendJsonString(out, value);
+}
+void AppendValue(std::string& out, double value) {
+    AppendJsonNumber(out, value);
+}
+
 void AppendState(std::string& out, const CalcState& s) {
-    const auto text = [&](std::string_view key, const std::string& value) {
-        Key(out, key);
-        AppendJsonString(out, value);
-        out += ", ";
-    };
-    const auto integer = [&](std::string_view key, std::uint64_t value) {
-        Key(out, key);
-        AppendJsonInteger(out, value);
-        out += ", ";
-    };
-    const auto real = [&](std::string_view key, double value) {
-        Key(out, key);
-        AppendJsonNumber(out, value);
-        out += ", ";
-    };
     out += '{';
-    Key(out, "PointEntered");
-    AppendJsonBool(out, s.PointEntered);
-    out += ", ";
-    Key(out, "OpLatch");
-    AppendJsonBool(out, s.OpLatch);
-    out += ", ";
-    integer("Stage", s.Stage);
-    integer("PendingOp", s.PendingOp);
-    integer("FracDigits", s.FracDigits);
-    integer("LastKey", s.LastKey);
-    text("EntryText", s.EntryText);
-    text("ShownEntry", s.ShownEntry);
-    text("Quantity", s.Quantity);
-    text("Quantity1", s.Quantity1);
-    text("Quantity2", s.Quantity2);
-    text("QuantityR", s.QuantityR);
-    text("Unit1", s.Unit1);
-    text("Unit2", s.Unit2);
-    text("UnitR", s.UnitR);
-    real("LastDigit", s.LastDigit);
-    real("Operand1", s.Operand1);
-    real("Operand2", s.Operand2);
-    Key(out, "ResultValue");
-    AppendJsonNumber(out, s.ResultValue);
+    const char* separator = "";
+    ForEachStateField([&](const auto& field) {
+        out += separator;
+        separator = ", ";
+        Key(out, field.name);
+        AppendValue(out, s.*field.member);
+    });
     out += '}';
 }
 

@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <string>
+#include <type_traits>
 
 #include "about.h"
 #include "bevel_panel.h"
@@ -21,6 +23,7 @@
 #include "input_steps.h"
 #include "modal_watchdog.h"
 #include "tambrit.h"
+#include "tambrit/calc_state_fields.h"
 
 using tambrit::window::BevelPanel;
 using tambrit::window::TAboutBox;
@@ -45,26 +48,20 @@ Steps RoadByKeys() {
 
 // Every field of the calculator's state, for comparing before and after.
 QString Describe(const tambrit::CalcState& s, bool withLastKey = true) {
-    QString text =
-        QStringLiteral(
-            "point=%1 latch=%2 stage=%3 op=%4 frac=%5 entry='%6' shown='%7' "
-            "q='%8' q1='%9' q2='%10' qr='%11' u1='%12' u2='%13' ur='%14' ")
-            .arg(int{s.PointEntered})
-            .arg(int{s.OpLatch})
-            .arg(int{s.Stage})
-            .arg(int{s.PendingOp})
-            .arg(s.FracDigits)
-            .arg(QString::fromStdString(s.EntryText), QString::fromStdString(s.ShownEntry),
-                 QString::fromStdString(s.Quantity), QString::fromStdString(s.Quantity1),
-                 QString::fromStdString(s.Quantity2), QString::fromStdString(s.QuantityR),
-                 QString::fromStdString(s.Unit1), QString::fromStdString(s.Unit2),
-                 QString::fromStdString(s.UnitR));
-    text += QStringLiteral("digit=%1 op1=%2 op2=%3 result=%4")
-                .arg(s.LastDigit)
-                .arg(s.Operand1)
-                .arg(s.Operand2)
-                .arg(s.ResultValue);
-    if (withLastKey) text += QStringLiteral(" key=%1").arg(int{s.LastKey});
+    QString text;
+    tambrit::ForEachStateField([&](const auto& field) {
+        if (!withLastKey && field.name == "LastKey") return;
+        const auto& value = s.*field.member;
+        QString shown;
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>)
+            shown = QLatin1Char('\'') + QString::fromStdString(value) + QLatin1Char('\'');
+        else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>)
+            shown = QString::number(value, 'g', 17);
+        else
+            shown = QString::number(static_cast<qulonglong>(value));
+        text += QString::fromLatin1(field.name.data(), qsizetype(field.name.size())) +
+                QLatin1Char('=') + shown + QLatin1Char(' ');
+    });
     return text;
 }
 

@@ -4,7 +4,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
 
+#include "tambrit/calc_state_fields.h"
 #include "tambrit/calculator.h"
 #include "tambrit/parse_decimal.h"
 #include "tambrit/quantities.h"
@@ -18,28 +22,22 @@ using Broken = std::optional<std::string>;
 // ---------------------------------------------------------------------------------------------
 // Fields of the state record, so that a check can say which ones an event may change.
 
-enum Field : std::uint32_t {
-    kPointEntered = 1u << 0,
-    kOpLatch = 1u << 1,
-    kStage = 1u << 2,
-    kPendingOp = 1u << 3,
-    kFracDigits = 1u << 4,
-    kLastKey = 1u << 5,
-    kEntryText = 1u << 6,
-    kShownEntry = 1u << 7,
-    kQuantity = 1u << 8,
-    kQuantity1 = 1u << 9,
-    kQuantity2 = 1u << 10,
-    kQuantityR = 1u << 11,
-    kUnit1 = 1u << 12,
-    kUnit2 = 1u << 13,
-    kUnitR = 1u << 14,
-    kLastDigit = 1u << 15,
-    kOperand1 = 1u << 16,
-    kOperand2 = 1u << 17,
-    kResultValue = 1u << 18,
-    kAllFields = (1u << 19) - 1,
-};
+// One bit a field, by the field's place in the state's field list.
+consteval std::uint32_t Bit(std::string_view field) {
+    return 1u << StateFieldIndex(field);
+}
+static_assert(kStateFieldCount <= 32, "the field masks are 32 bits wide");
+
+constexpr std::uint32_t kPointEntered = Bit("PointEntered"), kOpLatch = Bit("OpLatch"),
+                        kStage = Bit("Stage"), kPendingOp = Bit("PendingOp"),
+                        kFracDigits = Bit("FracDigits"), kLastKey = Bit("LastKey"),
+                        kEntryText = Bit("EntryText"), kShownEntry = Bit("ShownEntry"),
+                        kQuantity = Bit("Quantity"), kQuantity1 = Bit("Quantity1"),
+                        kQuantity2 = Bit("Quantity2"), kQuantityR = Bit("QuantityR"),
+                        kUnit1 = Bit("Unit1"), kUnit2 = Bit("Unit2"), kUnitR = Bit("UnitR"),
+                        kLastDigit = Bit("LastDigit"), kOperand1 = Bit("Operand1"),
+                        kOperand2 = Bit("Operand2"), kResultValue = Bit("ResultValue");
+constexpr std::uint32_t kAllFields = (std::uint32_t{1} << kStateFieldCount) - 1;
 constexpr std::uint32_t kEntry = kEntryText | kPointEntered | kFracDigits;
 
 std::string Quote(std::string_view text) {
@@ -56,16 +54,16 @@ std::string Show(double x) {
     return buf;
 }
 
-Broken Differs(const char* name, const std::string& a, const std::string& b) {
+Broken Differs(std::string_view name, const std::string& a, const std::string& b) {
     if (a == b) return std::nullopt;
     return std::string(name) + ": " + Quote(a) + " -> " + Quote(b);
 }
-Broken Differs(const char* name, double a, double b) {
+Broken Differs(std::string_view name, double a, double b) {
     if (std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b)) return std::nullopt;
     return std::string(name) + ": " + Show(a) + " -> " + Show(b);
 }
 template <class Int>
-Broken Differs(const char* name, Int a, Int b) {
+Broken Differs(std::string_view name, Int a, Int b) {
     if (a == b) return std::nullopt;
     return std::string(name) + ": " + std::to_string(+a) + " -> " + std::to_string(+b);
 }
@@ -73,29 +71,12 @@ Broken Differs(const char* name, Int a, Int b) {
 // The first of `fields` in which a and b differ.
 Broken DiffFields(const CalcState& a, const CalcState& b, std::uint32_t fields) {
     Broken d;
-#define TAMBRIT_FIELD(flag, member) \
-    if ((fields & flag) && (d = Differs(#member, a.member, b.member))) return d;
-    TAMBRIT_FIELD(kPointEntered, PointEntered)
-    TAMBRIT_FIELD(kOpLatch, OpLatch)
-    TAMBRIT_FIELD(kStage, Stage)
-    TAMBRIT_FIELD(kPendingOp, PendingOp)
-    TAMBRIT_FIELD(kFracDigits, FracDigits)
-    TAMBRIT_FIELD(kLastKey, LastKey)
-    TAMBRIT_FIELD(kEntryText, EntryText)
-    TAMBRIT_FIELD(kShownEntry, ShownEntry)
-    TAMBRIT_FIELD(kQuantity, Quantity)
-    TAMBRIT_FIELD(kQuantity1, Quantity1)
-    TAMBRIT_FIELD(kQuantity2, Quantity2)
-    TAMBRIT_FIELD(kQuantityR, QuantityR)
-    TAMBRIT_FIELD(kUnit1, Unit1)
-    TAMBRIT_FIELD(kUnit2, Unit2)
-    TAMBRIT_FIELD(kUnitR, UnitR)
-    TAMBRIT_FIELD(kLastDigit, LastDigit)
-    TAMBRIT_FIELD(kOperand1, Operand1)
-    TAMBRIT_FIELD(kOperand2, Operand2)
-    TAMBRIT_FIELD(kResultValue, ResultValue)
-#undef TAMBRIT_FIELD
-    return std::nullopt;
+    std::uint32_t bit = 1;
+    ForEachStateField([&](const auto& field) {
+        if (!d && (fields & bit)) d = Differs(field.name, a.*field.member, b.*field.member);
+        bit <<= 1;
+    });
+    return d;
 }
 
 Broken Prefixed(std::string_view context, Broken broken) {

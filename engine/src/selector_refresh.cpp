@@ -43,11 +43,11 @@ void Calculator::RefreshSelectorsStage1() {
 void Calculator::RefreshSelectorsStage2() {
     CalcState& s = state_;
     DisableAllSelectors();
-    // On every refresh a money first operand starts as a sum again.
+    // A tariff typed first is a sum again in every stage-2 refresh, not only the first one.
     if (Is(s.Quantity1, Q::Tariff)) s.Quantity1 = NameOf(Q::Sum);
     const std::string first = s.Quantity1;
     auto firstIs = [&](Q kind) { return Is(first, kind); };
-    // Selects `button` when Unit2 is the time symbol, `otherwise` when it is not.
+    // Selects the time button when Unit2 is the time symbol, button `otherwise` when it is not.
     auto timeOr = [&](int otherwise) { SelectRadio(IsUnit(s.Unit2, Q::Time) ? 1 : otherwise); };
 
     switch (s.PendingOp) {

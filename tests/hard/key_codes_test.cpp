@@ -30,8 +30,7 @@ TEST_P(HardKeyCodes, EveryCodeKeepsThePromises) {
     ASSERT_FALSE(testing::Test::HasFailure());
     const fuzz::Snapshot start = s.Capture();
     auto restart = [&] {
-        s.Calc().State() = start.state;
-        s.Calc().Controls() = start.controls;
+        s.Calc().RestoreForTest(start.state, start.controls);
         s.Clipboard().text = start.clipboard;
     };
 

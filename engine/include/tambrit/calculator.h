@@ -41,10 +41,9 @@ class Calculator {
     // Starts from the window's design picture and runs FormCreate.
     Calculator(ClipboardPort& clipboard, AboutBoxPort& aboutBox);
 
+    // What the calculator holds and shows; only events change them.
     const CalcState& State() const { return state_; }
-    CalcState& State() { return state_; }
     const FormControls& Controls() const { return controls_; }
-    FormControls& Controls() { return controls_; }
 
     // The decimal separator of the displayed numbers (one character, UTF-8); "," until set.
     const std::string& DecimalSeparator() const { return separator_; }
@@ -60,29 +59,36 @@ class Calculator {
     void N3Click();  // context menu: paste, then refresh
     void PopupMenu1Popup();
 
-    // --- The rules ---
-    void FormCreate();
-    void MouseKeyUp();
-    void VvodCif();
-    void stir();
-    void ochistka();
-    void VvodDe();
-    void SmenReg1();
-    void SmenReg2();
-    void SmenReg3();
-    void SmenReg4();
-    void SmenReg5();
-    void SmenReg6();
-    void SmenReg7();
-    void ObnavEk();
-    static void SimDe(std::uint8_t code, std::string& text);
-    void Clipboar();
+    // Test-only seam: puts the calculator back into a state captured earlier, so that a test can
+    // try many events from one starting point without replaying the keys that led there.
+    void RestoreForTest(const CalcState& state, const FormControls& controls) {
+        state_ = state;
+        controls_ = controls;
+    }
+
+  private:
+    // --- The rules, under their historical names ---
+    void FormCreate();  // the design picture's state: time selected, stage 1
+    void MouseKeyUp();  // key dispatch: one action for LastKey, then the refresh
+    void VvodCif();     // number entry: a digit or the decimal point onto the entry
+    void stir();        // erases the entry's last character (or recalls the first operand)
+    void ochistka();    // clears the entry and returns to stage 1
+    void VvodDe();      // operator entry: takes an operator or equals at the current stage
+    void SmenReg1();    // quantity selection: time (turns decimal hours into h.mm)
+    void SmenReg2();    // quantity selection: sum, or tariff where one is expected
+    void SmenReg3();    // quantity selection: fuel
+    void SmenReg4();    // quantity selection: consumption
+    void SmenReg5();    // quantity selection: speed
+    void SmenReg6();    // quantity selection: distance
+    void SmenReg7();    // quantity selection: number
+    void ObnavEk();     // display refresh: the six lines and the selectors, when the entry changed
+    static void SimDe(std::uint8_t code, std::string& text);  // an operator's symbol onto a line
+    void Clipboar();  // paste: a number from the start of the clipboard's text becomes the entry
 
     // Selects radio button 1..7 as the program does: when it was not selected, the other six are
     // deselected and its quantity selection runs at once (also while it is disabled).
     void SelectRadio(int button);
 
-  private:
     using UnitChoice = std::pair<QuantityKind, int>;  // a unit symbol and the button it selects
 
     void RunSelectionHandler(int button);

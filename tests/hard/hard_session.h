@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,14 @@ inline constexpr char kTimes = 'j', kPlus = 'k', kMinus = 'm', kDivide = 'o', kE
                       kEscape = '\x1b';
 inline constexpr std::string_view kEquals = "\xbb";
 inline constexpr std::string_view kEnterPress = "\xbb\r";  // "=" on the way down, 13 on the way up
+
+// Parameterised cases print their name, `what`, instead of their bytes. A test file brings it next
+// to its case types with `using hard::PrintTo;`, where the test framework's lookup finds it.
+template <class Case>
+    requires requires(const Case& c, std::ostream& os) { os << c.what; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.what;
+}
 
 enum Radio { kTime = 1, kSum, kFuel, kConsumption, kSpeed, kDistance, kNumber };
 

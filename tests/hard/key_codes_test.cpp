@@ -12,15 +12,12 @@
 namespace tambrit::hard {
 namespace {
 
+using hard::PrintTo;
+
 struct Setup {
     const char* what;
     EventWriter events;
 };
-
-// Test names carry the case; the bytes of the case add nothing.
-void PrintTo(const Setup& c, std::ostream* os) {
-    *os << c.what;
-}
 
 class HardKeyCodes : public testing::TestWithParam<Setup> {};
 

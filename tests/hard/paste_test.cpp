@@ -14,6 +14,8 @@
 namespace tambrit::hard {
 namespace {
 
+using hard::PrintTo;
+
 // Seconds that one paste of `digits` digits takes through the V key, best of three.
 double PasteSeconds(std::size_t digits) {
     double best = 1e9;
@@ -71,11 +73,6 @@ struct OddText {
     std::string clipboard;
     std::string entry;
 };
-
-// Test names carry the case; the bytes of the case add nothing.
-void PrintTo(const OddText& c, std::ostream* os) {
-    *os << c.what;
-}
 
 class HardPasteOf : public testing::TestWithParam<OddText> {};
 

@@ -12,6 +12,8 @@
 namespace tambrit::hard {
 namespace {
 
+using hard::PrintTo;
+
 const std::string kNines309(309, '9');
 const std::string kPlusKey(1, kPlus);
 const std::string kEraseKey(1, kErase);
@@ -121,11 +123,6 @@ struct Growth {
     std::string op;
 };
 
-// Test names carry the case; the bytes of the case add nothing.
-void PrintTo(const Growth& c, std::ostream* os) {
-    *os << c.what;
-}
-
 class HardGrowth : public testing::TestWithParam<Growth> {};
 
 // A chain whose running result passes the largest real faults on that step, with the last
@@ -175,11 +172,6 @@ struct Recall {
     std::string entry;        // the recalled text
     bool reentryFaults;       // whether taking it as an operand again is beyond range
 };
-
-// Test names carry the case; the bytes of the case add nothing.
-void PrintTo(const Recall& c, std::ostream* os) {
-    *os << c.what;
-}
 
 class HardRecall : public testing::TestWithParam<Recall> {};
 

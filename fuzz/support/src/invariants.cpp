@@ -28,14 +28,12 @@ consteval std::uint32_t Bit(std::string_view field) {
 }
 static_assert(kStateFieldCount <= 32, "the field masks are 32 bits wide");
 
+// The fields that the checks below name on their own.
 constexpr std::uint32_t kPointEntered = Bit("PointEntered"), kOpLatch = Bit("OpLatch"),
-                        kStage = Bit("Stage"), kPendingOp = Bit("PendingOp"),
                         kFracDigits = Bit("FracDigits"), kLastKey = Bit("LastKey"),
                         kEntryText = Bit("EntryText"), kShownEntry = Bit("ShownEntry"),
                         kQuantity = Bit("Quantity"), kQuantity1 = Bit("Quantity1"),
-                        kQuantity2 = Bit("Quantity2"), kQuantityR = Bit("QuantityR"),
-                        kUnit1 = Bit("Unit1"), kUnit2 = Bit("Unit2"), kUnitR = Bit("UnitR"),
-                        kLastDigit = Bit("LastDigit"), kOperand1 = Bit("Operand1"),
+                        kQuantity2 = Bit("Quantity2"), kUnit1 = Bit("Unit1"), kUnit2 = Bit("Unit2"),
                         kOperand2 = Bit("Operand2"), kResultValue = Bit("ResultValue");
 constexpr std::uint32_t kAllFields = (std::uint32_t{1} << kStateFieldCount) - 1;
 constexpr std::uint32_t kEntry = kEntryText | kPointEntered | kFracDigits;

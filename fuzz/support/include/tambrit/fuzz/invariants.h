@@ -3,6 +3,10 @@
 // CheckInvariants looks at one moment: the state record and the controls must be such as the
 // rules can make them, whatever happened before. CheckTransition looks at one event: what it may
 // change, how it may fail, and exactly which fields a failure leaves as they were.
+//
+// The checks re-derive the engine's key tests and paste rules from the rules themselves instead of
+// calling the engine's helpers. That is deliberate: a checker that shared the engine's code would
+// agree with the engine's mistakes.
 #pragma once
 
 #include <cstdint>

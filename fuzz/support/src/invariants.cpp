@@ -169,13 +169,16 @@ constexpr bool IsEquals(std::uint8_t c) {
     return c == key::Enter || c == key::Equals;
 }
 constexpr bool IsPoint(std::uint8_t c) {
-    return c == 46 || c == key::KeypadPoint || c == 188 || c == 190;
+    return c == key::Delete || c == key::KeypadPoint || c == key::Comma || c == key::Period;
+}
+constexpr bool IsKeypadDigit(std::uint8_t c) {
+    return c >= key::Keypad0 && c <= key::Keypad9;
 }
 constexpr bool IsDigitCode(std::uint8_t c) {
-    return (c >= 48 && c <= 57) || (c >= 96 && c <= 105);
+    return (c >= key::Digit0 && c <= key::Digit9) || IsKeypadDigit(c);
 }
 constexpr bool IsNumberEntry(std::uint8_t c) {
-    return IsPoint(c) || IsDigitCode(c) || c == 44 || c == 58;
+    return IsPoint(c) || IsDigitCode(c) || c == key::PrintScreen || c == key::Unassigned58;
 }
 constexpr bool HasAction(std::uint8_t c) {
     return c == key::Backspace || c == key::Escape || c == key::F1 || IsOperator(c) ||
@@ -312,8 +315,9 @@ Broken KeyEvent(const Event& event, std::uint8_t code, const Snapshot& before,
 
     // Completed.
     if (s1.ShownEntry != s1.EntryText) return "a key was not followed by a full refresh";
-    const std::uint8_t keypadShifted = static_cast<std::uint8_t>(code - 48);
-    if (s1.LastKey != code && !(code >= 96 && code <= 105 && s1.LastKey == keypadShifted))
+    // Number entry turns a keypad digit's code into the main row's.
+    const std::uint8_t mainRow = static_cast<std::uint8_t>(code - (key::Keypad0 - key::Digit0));
+    if (s1.LastKey != code && !(IsKeypadDigit(code) && s1.LastKey == mainRow))
         return "LastKey is " + std::to_string(s1.LastKey) + " after the code " +
                std::to_string(code);
     const int shown = after.aboutShown - before.aboutShown;

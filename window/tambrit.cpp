@@ -19,7 +19,6 @@
 #include "engine_radio_button.h"
 #include "program_icon.h"
 #include "ui_font.h"
-#include "virtual_keys.h"
 
 namespace tambrit::window {
 namespace {
@@ -296,6 +295,7 @@ void TForm1::PopupMenu1Popup(const QPoint& globalPos) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
+            heldKeys_.Press(static_cast<const QKeyEvent&>(*event));
             return KeyDown(*watched, static_cast<const QKeyEvent&>(*event));
         case QEvent::KeyRelease:
             return KeyUp(static_cast<const QKeyEvent&>(*event));
@@ -324,9 +324,9 @@ bool TForm1::KeyDown(QObject& receiver, const QKeyEvent& key) {
 }
 
 // Each release is handled here and nowhere else, so no control acts on it as well. A held key
-// repeats its press but is released once.
+// repeats its press but is released once. The key's code was decided at its press.
 bool TForm1::KeyUp(const QKeyEvent& key) {
-    if (!key.isAutoRepeat()) Edit1KeyUp(VirtualKeyOf(key));
+    if (!key.isAutoRepeat()) Edit1KeyUp(heldKeys_.Release(key));
     return true;
 }
 

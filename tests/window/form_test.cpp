@@ -284,13 +284,21 @@ class FormTest : public QObject {
                      Keypad(Qt::Key_Comma), Keypad(Qt::Key_3),      Keypad(Qt::Key_0),
                      Keypad(Qt::Key_Enter)}
             << kRoadLines;
-        QTest::newRow("Shift+8 types 8, Shift with = is equals")
-            << (Typed("1") << Key(Qt::Key_Asterisk, Qt::ShiftModifier) << Keypad(Qt::Key_Plus)
-                           << Typed("2") << Key(Qt::Key_Plus, Qt::ShiftModifier))
-            << QStringList{"18,00`", "+ 2,00`", "=20,00`", "время", "+ время", "= время"};
-        QTest::newRow("main-row - and / are no operators")
-            << (Typed("5") << Key(Qt::Key_Minus) << Key(Qt::Key_Slash))
-            << QStringList{"5`", "", "", "время", "", ""};
+        // Without native codes (QTest's keys) the typed character counts as well.
+        QTest::newRow("Shift+8 (*) multiplies")
+            << (Typed("2") << Key(Qt::Key_Asterisk, Qt::ShiftModifier) << Typed("3")
+                           << Key(Qt::Key_Return))
+            << QStringList{"2,00`", "* 3,00р/ч", "=6,00р", "время", "* тариф", "= сумма"};
+        QTest::newRow("Shift with = (+) adds")
+            << (Typed("4") << Key(Qt::Key_Plus, Qt::ShiftModifier) << Typed("4")
+                           << Key(Qt::Key_Return))
+            << QStringList{"4,00`", "+ 4,00`", "=8,00`", "время", "+ время", "= время"};
+        QTest::newRow("main-row - subtracts")
+            << (Typed("7") << Key(Qt::Key_Minus) << Typed("2") << Key(Qt::Key_Return))
+            << QStringList{"7,00`", "- 2,00`", "=5,00`", "время", "- время", "= время"};
+        QTest::newRow("main-row / divides")
+            << (Typed("9") << Key(Qt::Key_Slash) << Typed("3") << Key(Qt::Key_Return))
+            << QStringList{"9,00`", "/ 3 ", "=3,00`", "время", "/ число", "= время"};
         QTest::newRow("Num Lock off: keypad digits move, keypad decimal is a point")
             << (Typed("1") << Keypad(Qt::Key_Delete) << Keypad(Qt::Key_End) << Keypad(Qt::Key_Home)
                            << Typed("5"))

@@ -242,7 +242,8 @@ void TForm1::CreateControls() {
     Label7->lower();  // "округление" stands under "пошаговое", partly behind the check box
     buttons_[15]->setDefault(true);
 
-    // Every release reaches Edit1KeyUp, wherever the focus is.
+    // Every release reaches Edit1KeyUp, wherever the focus is; a right click on a disabled control
+    // still opens the context menu.
     installEventFilter(this);
     for (QWidget* control : buttons_)
         control->installEventFilter(this);
@@ -299,6 +300,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             return KeyDown(*watched, static_cast<const QKeyEvent&>(*event));
         case QEvent::KeyRelease:
             return KeyUp(static_cast<const QKeyEvent&>(*event));
+        case QEvent::ContextMenu:
+            // A disabled control passes no mouse event on to the window, so the right click on a
+            // radio button the stage does not offer opens the menu here.
+            if (watched != this && !static_cast<QWidget*>(watched)->isEnabled()) {
+                PopupMenu1Popup(static_cast<const QContextMenuEvent&>(*event).globalPos());
+                return true;
+            }
+            return false;
         default:
             return QWidget::eventFilter(watched, event);
     }

@@ -510,6 +510,34 @@ class FormTest : public QObject {
         menu->close();
     }
 
+    // A real right click, through the window as the platform delivers it, opens the menu also on
+    // a disabled control (the radio buttons the stage does not offer), which takes no mouse events.
+    void rightClickOpensTheMenuEverywhere_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Steps>("before");
+        QTest::newRow("enabled radio button") << "RadioButton1" << Steps{};
+        QTest::newRow("disabled radio button")
+            << "RadioButton1" << (Typed("1") << Keypad(Qt::Key_Asterisk));
+        QTest::newRow("disabled radio button after a result") << "RadioButton7" << RoadByMouse();
+        QTest::newRow("push button") << "Button16" << Steps{};
+        QTest::newRow("display line") << "Label2" << Steps{};
+    }
+    void rightClickOpensTheMenuEverywhere() {
+        QFETCH(QString, control);
+        QFETCH(Steps, before);
+        QVERIFY(Play(*form_, before));
+        QWidget* widget = Control(control);
+        QCOMPARE(widget->isEnabled(), !QByteArray(QTest::currentDataTag()).startsWith("disabled"));
+        const QPoint pos = widget->mapTo(form_.get(), widget->rect().center());
+        QCOMPARE(form_->childAt(pos), widget);
+        QTest::mousePress(form_->windowHandle(), Qt::RightButton, {}, pos);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("PopupMenu1"));
+        menu->close();
+        QTest::mouseRelease(form_->windowHandle(), Qt::RightButton, {}, pos);
+    }
+
     // Paste is offered when the clipboard's text holds a digit, copy when the entry is neither
     // empty nor "0".
     void contextMenuEnabling_data() {

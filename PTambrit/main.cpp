@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
     }
 
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(ApplicationTitle());
+    // No application display name: X11 would append it to every window title ("О программе —
+    // Тамбрит"). The main window is titled "Тамбрит" itself; the window class stays "PTambrit".
     QApplication::setDesktopFileName(QStringLiteral("tambrit"));
     QApplication::setWindowIcon(ProgramIcon());
 

@@ -19,7 +19,6 @@
 #include "engine_radio_button.h"
 #include "program_icon.h"
 #include "ui_font.h"
-#include "virtual_keys.h"
 
 namespace tambrit::window {
 namespace {
@@ -243,7 +242,8 @@ void TForm1::CreateControls() {
     Label7->lower();  // "округление" stands under "пошаговое", partly behind the check box
     buttons_[15]->setDefault(true);
 
-    // Every release reaches Edit1KeyUp, wherever the focus is.
+    // Every release reaches Edit1KeyUp, wherever the focus is; a right click on a disabled control
+    // still opens the context menu.
     installEventFilter(this);
     for (QWidget* control : buttons_)
         control->installEventFilter(this);
@@ -296,9 +296,18 @@ void TForm1::PopupMenu1Popup(const QPoint& globalPos) {
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
+            heldKeys_.Press(static_cast<const QKeyEvent&>(*event));
             return KeyDown(*watched, static_cast<const QKeyEvent&>(*event));
         case QEvent::KeyRelease:
             return KeyUp(static_cast<const QKeyEvent&>(*event));
+        case QEvent::ContextMenu:
+            // A disabled control passes no mouse event on to the window, so the right click on a
+            // radio button the stage does not offer opens the menu here.
+            if (watched != this && !static_cast<QWidget*>(watched)->isEnabled()) {
+                PopupMenu1Popup(static_cast<const QContextMenuEvent&>(*event).globalPos());
+                return true;
+            }
+            return false;
         default:
             return QWidget::eventFilter(watched, event);
     }
@@ -324,9 +333,9 @@ bool TForm1::KeyDown(QObject& receiver, const QKeyEvent& key) {
 }
 
 // Each release is handled here and nowhere else, so no control acts on it as well. A held key
-// repeats its press but is released once.
+// repeats its press but is released once. The key's code was decided at its press.
 bool TForm1::KeyUp(const QKeyEvent& key) {
-    if (!key.isAutoRepeat()) Edit1KeyUp(VirtualKeyOf(key));
+    if (!key.isAutoRepeat()) Edit1KeyUp(heldKeys_.Release(key));
     return true;
 }
 

@@ -11,6 +11,7 @@
 
 #include "qt_clipboard.h"
 #include "tambrit/calculator.h"
+#include "typed_symbols.h"
 
 class QAction;
 class QCheckBox;
@@ -77,6 +78,7 @@ class TForm1 final : public QWidget {
     QtClipboard clipboard_;
     AboutBoxRelay aboutBox_;
     Calculator calc_;  // after the ports it holds references to
+    HeldKeys heldKeys_;
 
     BevelPanel* Panel1 = nullptr;
     BevelPanel* Panel2 = nullptr;

@@ -281,13 +281,21 @@ class FormTest : public QObject {
                      Keypad(Qt::Key_Comma), Keypad(Qt::Key_3),      Keypad(Qt::Key_0),
                      Keypad(Qt::Key_Enter)}
             << kRoadLines;
-        QTest::newRow("Shift+8 types 8, Shift with = is equals")
-            << (Typed("1") << Key(Qt::Key_Asterisk, Qt::ShiftModifier) << Keypad(Qt::Key_Plus)
-                           << Typed("2") << Key(Qt::Key_Plus, Qt::ShiftModifier))
-            << QStringList{"18,00`", "+ 2,00`", "=20,00`", "время", "+ время", "= время"};
-        QTest::newRow("main-row - and / are no operators")
-            << (Typed("5") << Key(Qt::Key_Minus) << Key(Qt::Key_Slash))
-            << QStringList{"5`", "", "", "время", "", ""};
+        // Without native codes (QTest's keys) the typed character counts as well.
+        QTest::newRow("Shift+8 (*) multiplies")
+            << (Typed("2") << Key(Qt::Key_Asterisk, Qt::ShiftModifier) << Typed("3")
+                           << Key(Qt::Key_Return))
+            << QStringList{"2,00`", "* 3,00р/ч", "=6,00р", "время", "* тариф", "= сумма"};
+        QTest::newRow("Shift with = (+) adds")
+            << (Typed("4") << Key(Qt::Key_Plus, Qt::ShiftModifier) << Typed("4")
+                           << Key(Qt::Key_Return))
+            << QStringList{"4,00`", "+ 4,00`", "=8,00`", "время", "+ время", "= время"};
+        QTest::newRow("main-row - subtracts")
+            << (Typed("7") << Key(Qt::Key_Minus) << Typed("2") << Key(Qt::Key_Return))
+            << QStringList{"7,00`", "- 2,00`", "=5,00`", "время", "- время", "= время"};
+        QTest::newRow("main-row / divides")
+            << (Typed("9") << Key(Qt::Key_Slash) << Typed("3") << Key(Qt::Key_Return))
+            << QStringList{"9,00`", "/ 3 ", "=3,00`", "время", "/ число", "= время"};
         QTest::newRow("Num Lock off: keypad digits move, keypad decimal is a point")
             << (Typed("1") << Keypad(Qt::Key_Delete) << Keypad(Qt::Key_End) << Keypad(Qt::Key_Home)
                            << Typed("5"))
@@ -497,6 +505,34 @@ class FormTest : public QObject {
         QCOMPARE(items, (QStringList{"Вставить значение из буфера", "&Скопировать в буфер", "-",
                                      "О программе"}));
         menu->close();
+    }
+
+    // A real right click, through the window as the platform delivers it, opens the menu also on
+    // a disabled control (the radio buttons the stage does not offer), which takes no mouse events.
+    void rightClickOpensTheMenuEverywhere_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Steps>("before");
+        QTest::newRow("enabled radio button") << "RadioButton1" << Steps{};
+        QTest::newRow("disabled radio button")
+            << "RadioButton1" << (Typed("1") << Keypad(Qt::Key_Asterisk));
+        QTest::newRow("disabled radio button after a result") << "RadioButton7" << RoadByMouse();
+        QTest::newRow("push button") << "Button16" << Steps{};
+        QTest::newRow("display line") << "Label2" << Steps{};
+    }
+    void rightClickOpensTheMenuEverywhere() {
+        QFETCH(QString, control);
+        QFETCH(Steps, before);
+        QVERIFY(Play(*form_, before));
+        QWidget* widget = Control(control);
+        QCOMPARE(widget->isEnabled(), !QByteArray(QTest::currentDataTag()).startsWith("disabled"));
+        const QPoint pos = widget->mapTo(form_.get(), widget->rect().center());
+        QCOMPARE(form_->childAt(pos), widget);
+        QTest::mousePress(form_->windowHandle(), Qt::RightButton, {}, pos);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->objectName(), QStringLiteral("PopupMenu1"));
+        menu->close();
+        QTest::mouseRelease(form_->windowHandle(), Qt::RightButton, {}, pos);
     }
 
     // Paste is offered when the clipboard's text holds a digit, copy when the entry is neither

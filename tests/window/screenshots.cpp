@@ -31,7 +31,6 @@ struct CommaDesktop final : Desktop {
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(ApplicationTitle());
     if (argc != 2) {
         std::fprintf(stderr, "usage: window_screenshots <folder>\n");
         return 2;

@@ -4,25 +4,24 @@
 
 #include <algorithm>
 
+#include "tambrit/key_codes.h"
 #include "virtual_keys.h"
 
 namespace tambrit::window {
 namespace {
 
 constexpr std::pair<char16_t, std::uint16_t> kSymbols[] = {
-    {u'*', 106}, {u'+', 107}, {u'-', 109}, {u'/', 111}, {u'=', 187}, {u'.', 190}, {u',', 188},
+    {u'*', key::Multiply}, {u'+', key::Add},    {u'-', key::Subtract}, {u'/', key::Divide},
+    {u'=', key::Equals},   {u'.', key::Period}, {u',', key::Comma},
 };
 
-constexpr std::uint16_t kKeyC = 67;
-constexpr std::uint16_t kKeyV = 86;
-
 bool IsDigitRow(std::uint16_t code) {
-    return code >= 48 && code <= 57;
+    return code >= key::Digit0 && code <= key::Digit9;
 }
 // The keypad's digits and operators; with Num Lock off its keys give the editing keys' codes,
 // which type no symbol.
 bool IsKeypad(std::uint16_t code) {
-    return code >= 96 && code <= 111;
+    return code >= key::Keypad0 && code <= key::Divide;
 }
 
 std::uint16_t SymbolCode(const QString& text) {
@@ -38,7 +37,7 @@ std::uint16_t KeyCodeOfPress(const QKeyEvent& press) {
     const std::uint16_t physical = VirtualKeyOf(press);
     const Qt::KeyboardModifiers modifiers = press.modifiers();
     if (modifiers & (Qt::ControlModifier | Qt::KeypadModifier)) return physical;
-    if (IsKeypad(physical) || physical == kKeyC || physical == kKeyV) return physical;
+    if (IsKeypad(physical) || physical == key::C || physical == key::V) return physical;
     if (IsDigitRow(physical) && !(modifiers & Qt::ShiftModifier)) return physical;
     const std::uint16_t symbol = SymbolCode(press.text());
     return symbol ? symbol : physical;

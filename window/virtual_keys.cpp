@@ -5,91 +5,44 @@
 #include <cstddef>
 #include <utility>
 
+#include "tambrit/key_codes.h"
+
 namespace tambrit::window {
 namespace {
 
-// Windows virtual-key codes by name.
-enum Vk : std::uint16_t {
-    kBack = 8,
-    kTab = 9,
-    kClear = 12,
-    kReturn = 13,
-    kShift = 16,
-    kControl = 17,
-    kMenu = 18,  // Alt
-    kPause = 19,
-    kCapital = 20,
-    kEscape = 27,
-    kSpace = 32,
-    kPrior = 33,
-    kNext = 34,
-    kEnd = 35,
-    kHome = 36,
-    kLeft = 37,
-    kUp = 38,
-    kRight = 39,
-    kDown = 40,
-    kSnapshot = 44,
-    kInsert = 45,
-    kDelete = 46,
-    k0 = 48,
-    kA = 65,
-    kLWin = 91,
-    kRWin = 92,
-    kApps = 93,
-    kNumpad0 = 96,
-    kMultiply = 106,
-    kAdd = 107,
-    kSubtract = 109,
-    kDecimal = 110,
-    kDivide = 111,
-    kF1 = 112,
-    kNumLock = 144,
-    kScroll = 145,
-    kOem1 = 186,       // ;:
-    kOemPlus = 187,    // =+
-    kOemComma = 188,   // ,<
-    kOemMinus = 189,   // -_
-    kOemPeriod = 190,  // .>
-    kOem2 = 191,       // /?
-    kOem3 = 192,       // `~
-    kOem4 = 219,       // [{
-    kOem5 = 220,       // \|
-    kOem6 = 221,       // ]}
-    kOem7 = 222,       // '"
-    kOem102 = 226,     // the extra key beside left Shift on 102-key keyboards
-};
-
-constexpr std::uint16_t Letter(char c) {
-    return static_cast<std::uint16_t>(kA + (c - 'A'));
-}
-constexpr std::uint16_t Digit(int d) {
-    return static_cast<std::uint16_t>(k0 + d);
-}
+using key::Digit;
+using key::Letter;
 
 // Linux evdev key codes (input-event-codes.h) and the key at the same place on a Windows keyboard.
 // The keypad's digit and decimal keys are not here: they depend on Num Lock (kKeypadKeys).
+// clang-format off
 constexpr std::pair<std::uint16_t, std::uint16_t> kEvdevKeys[] = {
-    {1, kEscape},      {2, Digit(1)},     {3, Digit(2)},     {4, Digit(3)},     {5, Digit(4)},
-    {6, Digit(5)},     {7, Digit(6)},     {8, Digit(7)},     {9, Digit(8)},     {10, Digit(9)},
-    {11, Digit(0)},    {12, kOemMinus},   {13, kOemPlus},    {14, kBack},       {15, kTab},
-    {16, Letter('Q')}, {17, Letter('W')}, {18, Letter('E')}, {19, Letter('R')}, {20, Letter('T')},
-    {21, Letter('Y')}, {22, Letter('U')}, {23, Letter('I')}, {24, Letter('O')}, {25, Letter('P')},
-    {26, kOem4},       {27, kOem6},       {28, kReturn},     {29, kControl},    {30, Letter('A')},
-    {31, Letter('S')}, {32, Letter('D')}, {33, Letter('F')}, {34, Letter('G')}, {35, Letter('H')},
-    {36, Letter('J')}, {37, Letter('K')}, {38, Letter('L')}, {39, kOem1},       {40, kOem7},
-    {41, kOem3},       {42, kShift},      {43, kOem5},       {44, Letter('Z')}, {45, Letter('X')},
-    {46, Letter('C')}, {47, Letter('V')}, {48, Letter('B')}, {49, Letter('N')}, {50, Letter('M')},
-    {51, kOemComma},   {52, kOemPeriod},  {53, kOem2},       {54, kShift},      {55, kMultiply},
-    {56, kMenu},       {57, kSpace},      {58, kCapital},    {59, kF1},         {60, kF1 + 1},
-    {61, kF1 + 2},     {62, kF1 + 3},     {63, kF1 + 4},     {64, kF1 + 5},     {65, kF1 + 6},
-    {66, kF1 + 7},     {67, kF1 + 8},     {68, kF1 + 9},     {69, kNumLock},    {70, kScroll},
-    {74, kSubtract},   {78, kAdd},        {86, kOem102},     {87, kF1 + 10},    {88, kF1 + 11},
-    {96, kReturn},     {97, kControl},    {98, kDivide},     {99, kSnapshot},   {100, kMenu},
-    {102, kHome},      {103, kUp},        {104, kPrior},     {105, kLeft},      {106, kRight},
-    {107, kEnd},       {108, kDown},      {109, kNext},      {110, kInsert},    {111, kDelete},
-    {119, kPause},     {125, kLWin},      {126, kRWin},      {127, kApps},      {183, kF1 + 12},
+    {1, key::Escape},        {2, Digit(1)},           {3, Digit(2)},           {4, Digit(3)},
+    {5, Digit(4)},           {6, Digit(5)},           {7, Digit(6)},           {8, Digit(7)},
+    {9, Digit(8)},           {10, Digit(9)},          {11, Digit(0)},          {12, key::Minus},
+    {13, key::Equals},       {14, key::Backspace},    {15, key::Tab},          {16, Letter('Q')},
+    {17, Letter('W')},       {18, Letter('E')},       {19, Letter('R')},       {20, Letter('T')},
+    {21, Letter('Y')},       {22, Letter('U')},       {23, Letter('I')},       {24, Letter('O')},
+    {25, Letter('P')},       {26, key::LeftBracket},  {27, key::RightBracket}, {28, key::Enter},
+    {29, key::Control},      {30, Letter('A')},       {31, Letter('S')},       {32, Letter('D')},
+    {33, Letter('F')},       {34, Letter('G')},       {35, Letter('H')},       {36, Letter('J')},
+    {37, Letter('K')},       {38, Letter('L')},       {39, key::Semicolon},    {40, key::Apostrophe},
+    {41, key::Grave},        {42, key::Shift},        {43, key::Backslash},    {44, Letter('Z')},
+    {45, Letter('X')},       {46, Letter('C')},       {47, Letter('V')},       {48, Letter('B')},
+    {49, Letter('N')},       {50, Letter('M')},       {51, key::Comma},        {52, key::Period},
+    {53, key::Slash},        {54, key::Shift},        {55, key::Multiply},     {56, key::Alt},
+    {57, key::Space},        {58, key::CapsLock},     {59, key::F1},           {60, key::Function(2)},
+    {61, key::Function(3)},  {62, key::Function(4)},  {63, key::Function(5)},  {64, key::Function(6)},
+    {65, key::Function(7)},  {66, key::Function(8)},  {67, key::Function(9)},  {68, key::Function(10)},
+    {69, key::NumLock},      {70, key::ScrollLock},   {74, key::Subtract},     {78, key::Add},
+    {86, key::Extra102},     {87, key::Function(11)}, {88, key::Function(12)}, {96, key::Enter},
+    {97, key::Control},      {98, key::Divide},       {99, key::PrintScreen},  {100, key::Alt},
+    {102, key::Home},        {103, key::Up},          {104, key::PageUp},      {105, key::Left},
+    {106, key::Right},       {107, key::End},         {108, key::Down},        {109, key::PageDown},
+    {110, key::Insert},      {111, key::Delete},      {119, key::Pause},       {125, key::LeftMeta},
+    {126, key::RightMeta},   {127, key::Menu},        {183, key::Function(13)},
 };
+// clang-format on
 
 // The keypad keys that Num Lock switches: evdev code, code with Num Lock on, code with it off.
 struct KeypadKey {
@@ -97,12 +50,16 @@ struct KeypadKey {
     std::uint16_t numLockOn;
     std::uint16_t numLockOff;
 };
+// clang-format off
 constexpr KeypadKey kKeypadKeys[] = {
-    {82, kNumpad0 + 0, kInsert}, {79, kNumpad0 + 1, kEnd},  {80, kNumpad0 + 2, kDown},
-    {81, kNumpad0 + 3, kNext},   {75, kNumpad0 + 4, kLeft}, {76, kNumpad0 + 5, kClear},
-    {77, kNumpad0 + 6, kRight},  {71, kNumpad0 + 7, kHome}, {72, kNumpad0 + 8, kUp},
-    {73, kNumpad0 + 9, kPrior},  {83, kDecimal, kDelete},
+    {82, key::KeypadDigit(0), key::Insert},      {79, key::KeypadDigit(1), key::End},
+    {80, key::KeypadDigit(2), key::Down},        {81, key::KeypadDigit(3), key::PageDown},
+    {75, key::KeypadDigit(4), key::Left},        {76, key::KeypadDigit(5), key::Clear},
+    {77, key::KeypadDigit(6), key::Right},       {71, key::KeypadDigit(7), key::Home},
+    {72, key::KeypadDigit(8), key::Up},          {73, key::KeypadDigit(9), key::PageUp},
+    {83, key::KeypadPoint, key::Delete},
 };
+// clang-format on
 
 // The keypad key gave its digit or decimal point, so Num Lock is on. A decimal key gives "." or,
 // in some layouts, ",".
@@ -114,36 +71,36 @@ bool GivesKeypadCharacter(int qtKey) {
 // Keys of the main rows and the function, editing and modifier keys, by the Qt key they give with
 // or without Shift.
 constexpr std::pair<int, std::uint16_t> kQtKeys[] = {
-    {Qt::Key_Backspace, kBack},
-    {Qt::Key_Tab, kTab},
-    {Qt::Key_Backtab, kTab},
-    {Qt::Key_Clear, kClear},
-    {Qt::Key_Return, kReturn},
-    {Qt::Key_Enter, kReturn},
-    {Qt::Key_Shift, kShift},
-    {Qt::Key_Control, kControl},
-    {Qt::Key_Alt, kMenu},
-    {Qt::Key_AltGr, kMenu},
-    {Qt::Key_Pause, kPause},
-    {Qt::Key_CapsLock, kCapital},
-    {Qt::Key_Escape, kEscape},
-    {Qt::Key_Space, kSpace},
-    {Qt::Key_PageUp, kPrior},
-    {Qt::Key_PageDown, kNext},
-    {Qt::Key_End, kEnd},
-    {Qt::Key_Home, kHome},
-    {Qt::Key_Left, kLeft},
-    {Qt::Key_Up, kUp},
-    {Qt::Key_Right, kRight},
-    {Qt::Key_Down, kDown},
-    {Qt::Key_Print, kSnapshot},
-    {Qt::Key_SysReq, kSnapshot},
-    {Qt::Key_Insert, kInsert},
-    {Qt::Key_Delete, kDelete},
-    {Qt::Key_Meta, kLWin},
-    {Qt::Key_Menu, kApps},
-    {Qt::Key_NumLock, kNumLock},
-    {Qt::Key_ScrollLock, kScroll},
+    {Qt::Key_Backspace, key::Backspace},
+    {Qt::Key_Tab, key::Tab},
+    {Qt::Key_Backtab, key::Tab},
+    {Qt::Key_Clear, key::Clear},
+    {Qt::Key_Return, key::Enter},
+    {Qt::Key_Enter, key::Enter},
+    {Qt::Key_Shift, key::Shift},
+    {Qt::Key_Control, key::Control},
+    {Qt::Key_Alt, key::Alt},
+    {Qt::Key_AltGr, key::Alt},
+    {Qt::Key_Pause, key::Pause},
+    {Qt::Key_CapsLock, key::CapsLock},
+    {Qt::Key_Escape, key::Escape},
+    {Qt::Key_Space, key::Space},
+    {Qt::Key_PageUp, key::PageUp},
+    {Qt::Key_PageDown, key::PageDown},
+    {Qt::Key_End, key::End},
+    {Qt::Key_Home, key::Home},
+    {Qt::Key_Left, key::Left},
+    {Qt::Key_Up, key::Up},
+    {Qt::Key_Right, key::Right},
+    {Qt::Key_Down, key::Down},
+    {Qt::Key_Print, key::PrintScreen},
+    {Qt::Key_SysReq, key::PrintScreen},
+    {Qt::Key_Insert, key::Insert},
+    {Qt::Key_Delete, key::Delete},
+    {Qt::Key_Meta, key::LeftMeta},
+    {Qt::Key_Menu, key::Menu},
+    {Qt::Key_NumLock, key::NumLock},
+    {Qt::Key_ScrollLock, key::ScrollLock},
     {Qt::Key_Exclam, Digit(1)},
     {Qt::Key_At, Digit(2)},
     {Qt::Key_NumberSign, Digit(3)},
@@ -154,36 +111,37 @@ constexpr std::pair<int, std::uint16_t> kQtKeys[] = {
     {Qt::Key_Asterisk, Digit(8)},
     {Qt::Key_ParenLeft, Digit(9)},
     {Qt::Key_ParenRight, Digit(0)},
-    {Qt::Key_Semicolon, kOem1},
-    {Qt::Key_Colon, kOem1},
-    {Qt::Key_Equal, kOemPlus},
-    {Qt::Key_Plus, kOemPlus},
-    {Qt::Key_Comma, kOemComma},
-    {Qt::Key_Less, kOemComma},
-    {Qt::Key_Minus, kOemMinus},
-    {Qt::Key_Underscore, kOemMinus},
-    {Qt::Key_Period, kOemPeriod},
-    {Qt::Key_Greater, kOemPeriod},
-    {Qt::Key_Slash, kOem2},
-    {Qt::Key_Question, kOem2},
-    {Qt::Key_QuoteLeft, kOem3},
-    {Qt::Key_AsciiTilde, kOem3},
-    {Qt::Key_BracketLeft, kOem4},
-    {Qt::Key_BraceLeft, kOem4},
-    {Qt::Key_Backslash, kOem5},
-    {Qt::Key_Bar, kOem5},
-    {Qt::Key_BracketRight, kOem6},
-    {Qt::Key_BraceRight, kOem6},
-    {Qt::Key_Apostrophe, kOem7},
-    {Qt::Key_QuoteDbl, kOem7},
+    {Qt::Key_Semicolon, key::Semicolon},
+    {Qt::Key_Colon, key::Semicolon},
+    {Qt::Key_Equal, key::Equals},
+    {Qt::Key_Plus, key::Equals},
+    {Qt::Key_Comma, key::Comma},
+    {Qt::Key_Less, key::Comma},
+    {Qt::Key_Minus, key::Minus},
+    {Qt::Key_Underscore, key::Minus},
+    {Qt::Key_Period, key::Period},
+    {Qt::Key_Greater, key::Period},
+    {Qt::Key_Slash, key::Slash},
+    {Qt::Key_Question, key::Slash},
+    {Qt::Key_QuoteLeft, key::Grave},
+    {Qt::Key_AsciiTilde, key::Grave},
+    {Qt::Key_BracketLeft, key::LeftBracket},
+    {Qt::Key_BraceLeft, key::LeftBracket},
+    {Qt::Key_Backslash, key::Backslash},
+    {Qt::Key_Bar, key::Backslash},
+    {Qt::Key_BracketRight, key::RightBracket},
+    {Qt::Key_BraceRight, key::RightBracket},
+    {Qt::Key_Apostrophe, key::Apostrophe},
+    {Qt::Key_QuoteDbl, key::Apostrophe},
 };
 
 // The keypad's own keys, when the Qt key carries the keypad modifier; its navigation keys (Num
 // Lock off) give the same codes as the editing keys and are found in kQtKeys.
 constexpr std::pair<int, std::uint16_t> kQtKeypadKeys[] = {
-    {Qt::Key_Asterisk, kMultiply}, {Qt::Key_Plus, kAdd},      {Qt::Key_Minus, kSubtract},
-    {Qt::Key_Period, kDecimal},    {Qt::Key_Comma, kDecimal}, {Qt::Key_Slash, kDivide},
-    {Qt::Key_Enter, kReturn},
+    {Qt::Key_Asterisk, key::Multiply}, {Qt::Key_Plus, key::Add},
+    {Qt::Key_Minus, key::Subtract},    {Qt::Key_Period, key::KeypadPoint},
+    {Qt::Key_Comma, key::KeypadPoint}, {Qt::Key_Slash, key::Divide},
+    {Qt::Key_Enter, key::Enter},
 };
 
 // The Russian layout: each capital letter (its Unicode code point, which Qt gives as the key) and
@@ -216,14 +174,12 @@ std::uint16_t VirtualKeyFromXkbKeycode(std::uint32_t keycode, int qtKey) {
 
 std::uint16_t VirtualKeyFromQtKey(int qtKey, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::KeypadModifier) {
-        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)
-            return static_cast<std::uint16_t>(kNumpad0 + (qtKey - Qt::Key_0));
+        if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return key::KeypadDigit(qtKey - Qt::Key_0);
         if (const std::uint16_t code = Find(kQtKeypadKeys, qtKey)) return code;
     }
     if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return Digit(qtKey - Qt::Key_0);
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return Letter(static_cast<char>(qtKey));
-    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-        return static_cast<std::uint16_t>(kF1 + (qtKey - Qt::Key_F1));
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return key::Function(1 + (qtKey - Qt::Key_F1));
     if (const char latin = Find(kRussianLetters, static_cast<char32_t>(qtKey))) {
         if (latin >= 'A' && latin <= 'Z') return Letter(latin);
         return Find(kQtKeys, static_cast<int>(latin));  // punctuation keys: Qt keys are ASCII

@@ -240,7 +240,8 @@ void TForm1::CreateControls() {
         }
     }
     Label7->lower();  // "округление" stands under "пошаговое", partly behind the check box
-    buttons_[15]->setDefault(true);
+    Button16 = buttons_[15];
+    Button16->setDefault(true);
 
     // Every release reaches Edit1KeyUp, wherever the focus is; a right click on a disabled control
     // still opens the context menu.
@@ -322,7 +323,7 @@ bool TForm1::KeyDown(QObject& receiver, const QKeyEvent& key) {
         case Qt::Key_Enter:
             if (!(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
                 auto* focused = qobject_cast<QPushButton*>(&receiver);
-                (focused ? focused : buttons_[15])->click();
+                (focused ? focused : Button16)->click();
             }
             return true;
         case Qt::Key_Space:

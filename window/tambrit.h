@@ -74,6 +74,8 @@ class TForm1 final : public QWidget {
     bool RunEvent(Event&& event);
     void Mirror();
 
+    // Members that stand for a designed control carry its designer name (Panel1, CheckBox1, N3);
+    // arrays of numbered controls and everything else end in an underscore.
     Desktop& desktop_;
     QtClipboard clipboard_;
     AboutBoxRelay aboutBox_;
@@ -85,6 +87,7 @@ class TForm1 final : public QWidget {
     std::array<QLabel*, 6> labels_{};  // Label1..Label6
     QLabel* Label7 = nullptr;
     std::array<QPushButton*, 18> buttons_{};      // Button1..Button18
+    QPushButton* Button16 = nullptr;              // "=", the default button that Enter clicks
     std::array<EngineRadioButton*, 7> radios_{};  // RadioButton1..RadioButton7
     QCheckBox* CheckBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;

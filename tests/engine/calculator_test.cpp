@@ -2,18 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "key_notation.h"
 
 namespace tambrit {
 namespace {
 
-// A calculator with an in-memory clipboard, driven by key codes as the window sends them.
+// A calculator with an in-memory clipboard, driven by key codes as the window sends them. A press
+// of the window's Enter is "= Enter": the default button "=" on the way down, 13 on the way up.
 class CalculatorTest : public testing::Test {
   protected:
-    void Keys(std::initializer_list<int> codes) {
-        for (int code : codes)
-            calc.Edit1KeyUp(static_cast<std::uint16_t>(code));
+    // Key releases in the tests' key notation: Keys("1 KP. 4 5 KP+").
+    void Keys(std::string_view notation) {
+        for (const std::uint16_t code : test_support::KeyCodes(notation))
+            calc.Edit1KeyUp(code);
     }
     const CalcState& S() const { return calc.State(); }
     const std::string& Line(int n) const { return calc.Controls().Label(n); }
@@ -37,9 +43,6 @@ class CalculatorTest : public testing::Test {
     Calculator calc{clipboard, about};
 };
 
-constexpr int kPoint = 110, kPlus = 107, kMinus = 109, kTimes = 106, kDivide = 111, kEquals = 187,
-              kEnter = 13, kErase = 8;
-
 TEST_F(CalculatorTest, StartsFromTheDesignPicture) {
     EXPECT_EQ(Lines(), (std::vector<std::string>{"`", "", "", "время", "", ""}));
     EXPECT_EQ(Selectors(), "1234567/1 Сумма");
@@ -49,12 +52,12 @@ TEST_F(CalculatorTest, StartsFromTheDesignPicture) {
 }
 
 TEST_F(CalculatorTest, TheRoadOfOneCalculation) {
-    Keys({49, kPoint, 52, 53});
+    Keys("1 KP. 4 5");
     EXPECT_EQ(Line(1), "1.45`");
-    Keys({kPlus});
+    Keys("KP+");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"1,45`", "+ `", "", "время", "+ время", ""}));
     EXPECT_EQ(Selectors(), "1/1 Сумма");
-    Keys({48, kPoint, 51, 48, kEquals, kEnter});
+    Keys("0 KP. 3 0 = Enter");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"1,45`", "+ 0,30`", "=2,15`", "время", "+ время",
                                                  "= время"}));
     EXPECT_EQ(S().Stage, 3);
@@ -62,15 +65,15 @@ TEST_F(CalculatorTest, TheRoadOfOneCalculation) {
 }
 
 TEST_F(CalculatorTest, TimeTimesPresetsATariff) {
-    Keys({49, kPoint, 51, 48, kTimes});
+    Keys("1 KP. 3 0 KP*");
     EXPECT_EQ(S().Quantity, "тариф");
     EXPECT_EQ(S().Unit2, "р/ч");
     EXPECT_EQ(Selectors(), "2457/2 Тариф");
     EXPECT_EQ(Line(2), "* р/ч");
-    Keys({49, 48, 48, kEquals});
+    Keys("1 0 0 =");
     EXPECT_EQ(Line(3), "=150,00р");
     EXPECT_EQ(Line(6), "= сумма");
-    Keys({kPlus});  // chain: the sum runs on
+    Keys("KP+");  // chain: the sum runs on
     EXPECT_EQ(S().Quantity1, "сумма");
     EXPECT_EQ(S().Unit1, "р");
     EXPECT_EQ(S().Operand1, 150);
@@ -78,51 +81,51 @@ TEST_F(CalculatorTest, TimeTimesPresetsATariff) {
 
 TEST_F(CalculatorTest, MoneyDividedByWithSpeedChosenEndsOnTariff) {
     calc.RadioClick(2);
-    Keys({49, 53, 48, kDivide});
+    Keys("1 5 0 KP/");
     EXPECT_EQ(Selectors(), "125/1 Тариф");
     calc.RadioClick(5);
     EXPECT_EQ(Selectors(), "125/2 Тариф");
     EXPECT_EQ(S().Quantity, "тариф");
     EXPECT_EQ(S().Quantity2, "тариф");
     EXPECT_EQ(S().Unit2, "р/ч");
-    Keys({49, 48, 48, kEquals});
+    Keys("1 0 0 =");
     EXPECT_EQ(Line(3), "=1,30`");
 }
 
 TEST_F(CalculatorTest, RecallWithEraseAndWithEquals) {
-    Keys({49, kPoint, 51, 48, kPlus, kErase});
+    Keys("1 KP. 3 0 KP+ BS");
     EXPECT_EQ(S().EntryText, "1.3");
     EXPECT_EQ(S().Stage, 1);
     EXPECT_EQ(S().FracDigits, 1u);
-    Keys({53});
+    Keys("5");
     EXPECT_EQ(S().EntryText, "1.35");
-    Keys({kPlus});  // the digit released the latch that the recall kept
+    Keys("KP+");  // the digit released the latch that the recall kept
     EXPECT_EQ(S().Stage, 2);
     EXPECT_EQ(S().Operand1, 1.35);
 }
 
 TEST_F(CalculatorTest, EqualsRecallsAShownResult) {
-    Keys({49, kPoint, 51, 48, kPlus, 48, kPoint, 52, 53, kEquals, kEnter, kEquals, kEnter});
+    Keys("1 KP. 3 0 KP+ 0 KP. 4 5 = Enter = Enter");
     EXPECT_EQ(S().Stage, 1);
     EXPECT_EQ(S().PendingOp, 0);
     EXPECT_EQ(S().EntryText, "2.15");
     EXPECT_TRUE(S().PointEntered);
     EXPECT_EQ(S().FracDigits, 2u);
     EXPECT_EQ(Lines(), (std::vector<std::string>{"2.15`", "", "", "время", "", ""}));
-    Keys({55, kPoint});  // the two-decimal limit and the point refuse both
+    Keys("7 KP.");  // the two-decimal limit and the point refuse both
     EXPECT_EQ(S().EntryText, "2.15");
 }
 
 TEST_F(CalculatorTest, NumberDivisionByZeroLeavesTheSecondOperand) {
     calc.RadioClick(7);
-    Keys({53, kDivide, 48});
-    EXPECT_THROW(Keys({kEquals}), CalcFault);
+    Keys("5 KP/ 0");
+    EXPECT_THROW(Keys("="), CalcFault);
     EXPECT_EQ(S().Stage, 2);
     EXPECT_EQ(S().EntryText, "0");
     EXPECT_TRUE(S().OpLatch);
-    Keys({50});
+    Keys("2");
     EXPECT_EQ(Line(2), "/ 02 ");
-    Keys({kEquals});
+    Keys("=");
     EXPECT_EQ(S().ResultValue, 2.5);
     EXPECT_EQ(Line(3), "=2,5 ");
 }
@@ -133,7 +136,7 @@ TEST_F(CalculatorTest, PasteAndMenu) {
     EXPECT_TRUE(calc.Controls().N3Enabled);
     EXPECT_FALSE(calc.Controls().N2Enabled);
     clipboard.SetText("1,234.56");
-    Keys({86});
+    Keys("V");
     EXPECT_EQ(S().EntryText, "1.23");
     EXPECT_EQ(Line(1), "1.23`");
 }
@@ -141,13 +144,13 @@ TEST_F(CalculatorTest, PasteAndMenu) {
 // An operator on an empty entry takes 0 and must still draw the new calculation: the old picture
 // would offer selectors that the operator rules out and show an old result for a new question.
 TEST_F(CalculatorTest, AnOperatorOnAnEmptyEntryRedraws) {
-    Keys({kPlus});
+    Keys("KP+");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"0,00`", "+ `", "", "время", "+ время", ""}));
     EXPECT_EQ(Selectors(), "1/1 Сумма");
 
-    Keys({27, 53, kErase});  // a digit releases the operator latch; the entry is empty again
+    Keys("Esc 5 BS");  // a digit releases the operator latch; the entry is empty again
     calc.RadioClick(6);
-    Keys({kDivide});  // a distance divided: the sum is no longer offered
+    Keys("KP/");  // a distance divided: the sum is no longer offered
     EXPECT_EQ(Lines(),
               (std::vector<std::string>{"0км", "/ км/ч", "", "расстояние", "/ скорость", ""}));
     EXPECT_EQ(Selectors(), "157/5 Сумма");
@@ -155,10 +158,10 @@ TEST_F(CalculatorTest, AnOperatorOnAnEmptyEntryRedraws) {
 
 TEST_F(CalculatorTest, AChainOnAnEmptyEntryRedraws) {
     calc.RadioClick(7);
-    Keys({53, kPlus});
+    Keys("5 KP+");
     clipboard.SetText("abc");
     calc.N3Click();  // empties the entry and releases the operator latch
-    Keys({kTimes});
+    Keys("KP*");
     EXPECT_EQ(Lines(), (std::vector<std::string>{"5 ", "*  ", "", "число", "* число", ""}));
     EXPECT_EQ(Selectors(), "1234567/7 Сумма");
 }
@@ -166,15 +169,15 @@ TEST_F(CalculatorTest, AChainOnAnEmptyEntryRedraws) {
 // The sum selector reads the pending calculation only while one is pending: after a result and a
 // clear, the old time multiplication no longer turns typed money into a tariff.
 TEST_F(CalculatorTest, SumAfterAFinishedTimesIsMoney) {
-    Keys({49, kTimes, 50, kEnter, 27});
+    Keys("1 KP* 2 Enter Esc");
     EXPECT_EQ(Line(1), "р/ч");  // a clear after a tariff keeps its unit
     EXPECT_EQ(S().Quantity, "тариф");
     calc.RadioClick(1);
     calc.RadioClick(2);
-    Keys({49, 48, 48});
+    Keys("1 0 0");
     EXPECT_EQ(Line(1), "100р");
     EXPECT_EQ(Line(4), "сумма");
-    Keys({kPlus, 53, kEnter});
+    Keys("KP+ 5 Enter");
     EXPECT_EQ(Line(3), "=105,00р");
 }
 

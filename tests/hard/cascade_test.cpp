@@ -11,7 +11,8 @@
 namespace tambrit::hard {
 namespace {
 
-const std::string kLargest = "17976931348623157" + std::string(292, '0');
+// The largest real, typed digit by digit.
+const std::string kLargest = Typed("17976931348623157" + std::string(292, '0'));
 
 std::vector<std::string> Labels(const FormControls& c) {
     return {c.Labels.begin(), c.Labels.end()};
@@ -24,15 +25,15 @@ std::vector<std::string> Labels(const FormControls& c) {
 TEST(HardCascade, TimeSelectorFaultsInsideTheRefreshOfAnErase) {
     CheckedSession s;
     s.Click(kDistance);
-    s.Keys(kLargest + "o");
+    s.Keys(kLargest + " KP/");
     s.Click(kSpeed);
-    s.Keys("1" + std::string(kEnterPress) + "j");
+    s.Keys("1 = Enter KP*");
     ASSERT_FALSE(s.Faulted());
     EXPECT_EQ(s.State().Stage, 2);
     EXPECT_EQ(s.State().Unit2, "`");
     EXPECT_TRUE(s.Controls().RadioButton(5).Checked);
 
-    s.Keys(std::string(1, kErase));
+    s.Keys("BS");
     ASSERT_TRUE(s.Faulted(FaultKind::Overflow));
     EXPECT_EQ(s.Last().message, "Floating point overflow");
 
@@ -60,10 +61,7 @@ TEST(HardCascade, TimeSelectorFaultsInsideTheRefreshOfAnErase) {
 
     // The calculator goes on. The two-decimal limit of time refuses digits after this entry, so
     // the way out is a clear (the latch stays until a digit is typed).
-    s.Keys(
-        "\x1b"
-        "1.30k0.30" +
-        std::string(kEnterPress));
+    s.Keys("Esc 1 Del 3 0 KP+ 0 Del 3 0 = Enter");
     ASSERT_FALSE(s.Faulted());
     EXPECT_EQ(s.Line(3), "=2,00`");
 }

@@ -1,14 +1,20 @@
 // A checked session for the tests: every event goes through the invariant checker, and a broken
 // promise fails the test at the event that broke it.
+//
+// Keys are written in the tests' key notation (key_notation.h): s.Keys("1 Del 3 0 KP+"). These
+// tests type the point with Del, which enters a point as the keypad's point does, and a press of
+// the window's Enter as "= Enter": the default button "=" on the way down, 13 on the way up.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "key_notation.h"
 #include "tambrit/fuzz/events.h"
 #include "tambrit/fuzz/session.h"
 
@@ -16,21 +22,47 @@ namespace tambrit::hard {
 
 using fuzz::EventWriter;
 using fuzz::Outcome;
-
-inline constexpr char kTimes = 'j', kPlus = 'k', kMinus = 'm', kDivide = 'o', kErase = '\b',
-                      kEscape = '\x1b';
-inline constexpr std::string_view kEquals = "\xbb";
-inline constexpr std::string_view kEnterPress = "\xbb\r";  // "=" on the way down, 13 on the way up
+using test_support::KeyCodes;
 
 // Parameterised cases print their name, `what`, instead of their bytes. A test file brings it next
 // to its case types with `using hard::PrintTo;`, where the test framework's lookup finds it.
+// (Constrained, so that it is preferred over the framework's own template for these cases.)
+// clang-format off
 template <class Case>
     requires requires(const Case& c, std::ostream& os) { os << c.what; }
 void PrintTo(const Case& c, std::ostream* os) {
     *os << c.what;
 }
+// clang-format on
 
 enum Radio { kTime = 1, kSum, kFuel, kConsumption, kSpeed, kDistance, kNumber };
+
+// The keys that type `entry`, digits and points, for entries too long to write out:
+// Typed("0.01") is "0 Del 0 1".
+inline std::string Typed(std::string_view entry) {
+    std::string keys;
+    for (const char c : entry) {
+        if (!keys.empty()) keys += ' ';
+        if (c >= '0' && c <= '9') {
+            keys += c;
+        } else if (c == '.') {
+            keys += "Del";
+        } else {
+            throw std::invalid_argument("Typed: \"" + std::string(entry) + "\" is not an entry");
+        }
+    }
+    return keys;
+}
+
+// `keys` written `times` times: Repeated("BS", 3) is "BS BS BS".
+inline std::string Repeated(std::string_view keys, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) {
+        if (i > 0) all += ' ';
+        all += keys;
+    }
+    return all;
+}
 
 class CheckedSession : public fuzz::Session {
   public:
@@ -39,10 +71,10 @@ class CheckedSession : public fuzz::Session {
         const auto broken = RunBytes(events.Bytes());
         EXPECT_FALSE(broken) << *broken;
     }
-    void Keys(std::string_view codes) { Play(EventWriter().Keys(codes)); }
+    void Keys(std::string_view notation) { Play(EventWriter().Keys(KeyCodes(notation))); }
     void Key(std::uint16_t code) { Play(EventWriter().Key(code)); }
     void Click(int radio) { Play(EventWriter().Radio(radio)); }
-    void Paste(std::string_view text) { Play(EventWriter().Clipboard(text).Keys("V")); }
+    void Paste(std::string_view text) { Play(EventWriter().Clipboard(text).Keys(KeyCodes("V"))); }
 
     bool Faulted() const { return Last().kind == Outcome::Kind::Fault; }
     bool Faulted(FaultKind kind) const { return Faulted() && Last().fault == kind; }

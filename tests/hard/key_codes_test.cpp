@@ -54,15 +54,16 @@ TEST_P(HardKeyCodes, EveryCodeKeepsThePromises) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stages, HardKeyCodes,
-    testing::Values(Setup{"Stage1Empty", EventWriter()},
-                    Setup{"Stage1Typed", EventWriter().Keys("1.3")},
-                    Setup{"Stage1RecalledAndLatched", EventWriter().Keys("1.30k\b")},
-                    Setup{"Stage2Latched", EventWriter().Keys("1.30k")},
-                    Setup{"Stage2Typed", EventWriter().Keys("1.30k0.2")},
-                    Setup{"Stage2TariffExpected", EventWriter().Keys("1.30j")},
-                    Setup{"Stage2MoneyDivided", EventWriter().Radio(kSum).Keys("150o1")},
-                    Setup{"Stage2AfterAFault", EventWriter().Radio(kNumber).Keys("5o0\xbb")},
-                    Setup{"Stage3", EventWriter().Keys("1.30k0.20\xbb\r")}),
+    testing::Values(
+        Setup{"Stage1Empty", EventWriter()},
+        Setup{"Stage1Typed", EventWriter().Keys(KeyCodes("1 Del 3"))},
+        Setup{"Stage1RecalledAndLatched", EventWriter().Keys(KeyCodes("1 Del 3 0 KP+ BS"))},
+        Setup{"Stage2Latched", EventWriter().Keys(KeyCodes("1 Del 3 0 KP+"))},
+        Setup{"Stage2Typed", EventWriter().Keys(KeyCodes("1 Del 3 0 KP+ 0 Del 2"))},
+        Setup{"Stage2TariffExpected", EventWriter().Keys(KeyCodes("1 Del 3 0 KP*"))},
+        Setup{"Stage2MoneyDivided", EventWriter().Radio(kSum).Keys(KeyCodes("1 5 0 KP/ 1"))},
+        Setup{"Stage2AfterAFault", EventWriter().Radio(kNumber).Keys(KeyCodes("5 KP/ 0 ="))},
+        Setup{"Stage3", EventWriter().Keys(KeyCodes("1 Del 3 0 KP+ 0 Del 2 0 = Enter"))}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -50,20 +50,20 @@ TEST(HardPaste, TenMegabytesOfDigitsLeaveAUsableEntry) {
     EXPECT_TRUE(s.State().EntryText == digits);
     EXPECT_TRUE(s.Line(1) == digits + "`");
 
-    s.Keys("5.3");
+    s.Keys("5 Del 3");
     EXPECT_EQ(s.State().EntryText.size(), digits.size() + 3);
     EXPECT_EQ(s.State().FracDigits, 1u);
-    s.Keys(std::string(2, kErase));  // the point goes with the last digit after it
+    s.Keys("BS BS");  // the point goes with the last digit after it
     EXPECT_TRUE(s.State().EntryText == digits);
     EXPECT_FALSE(s.State().PointEntered);
 
     // Far beyond the range of a real: the operator faults and leaves the entry for editing.
-    s.Keys(std::string(1, kPlus));
+    s.Keys("KP+");
     EXPECT_TRUE(s.Faulted(FaultKind::Overflow));
     EXPECT_TRUE(s.State().EntryText == digits);
     EXPECT_EQ(s.State().Stage, 1);
 
-    s.Keys(std::string(1, kEscape) + "1.30k0.30" + std::string(kEnterPress));
+    s.Keys("Esc 1 Del 3 0 KP+ 0 Del 3 0 = Enter");
     EXPECT_EQ(s.State().ResultValue, 2.0);
     EXPECT_EQ(s.Line(3), "=2,00`");
 }
@@ -83,12 +83,12 @@ TEST_P(HardPasteOf, ReadsTheNumberAtTheStartOnly) {
     for (bool viaMenu : {false, true}) {
         CheckedSession s;
         s.Click(kNumber);
-        s.Keys("99");
+        s.Keys("9 9");
         s.Play(viaMenu ? EventWriter().Clipboard(c.clipboard).Paste()
-                       : EventWriter().Clipboard(c.clipboard).Keys("V"));
+                       : EventWriter().Clipboard(c.clipboard).Keys(KeyCodes("V")));
         EXPECT_EQ(s.State().EntryText, c.entry) << (viaMenu ? "menu" : "key");
         EXPECT_EQ(s.Line(1), c.entry + " ");
-        s.Keys(std::string(1, kPlus));  // the paste released the latch either way
+        s.Keys("KP+");  // the paste released the latch either way
         EXPECT_EQ(s.State().Stage, 2);
     }
 }
@@ -136,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
 // opens with paste disabled, and a copy leaves the clipboard alone.
 TEST(HardPaste, ClipboardHeldByAnotherProgram) {
     CheckedSession s;
-    s.Keys("12");
-    s.Play(EventWriter().Clipboard("7").ClipboardBusy(true).Keys("V"));
+    s.Keys("1 2");
+    s.Play(EventWriter().Clipboard("7").ClipboardBusy(true).Keys(KeyCodes("V")));
     EXPECT_EQ(s.Last().kind, Outcome::Kind::ClipboardFailure);
     EXPECT_EQ(s.Last().message, "Cannot open clipboard");
     EXPECT_EQ(s.State().EntryText, "");
@@ -146,7 +146,7 @@ TEST(HardPaste, ClipboardHeldByAnotherProgram) {
     s.Play(EventWriter().Popup());
     EXPECT_FALSE(s.Controls().N3Enabled);
     EXPECT_TRUE(s.Controls().N2Enabled);  // as it was
-    s.Play(EventWriter().Copy().Keys("C"));
+    s.Play(EventWriter().Copy().Keys(KeyCodes("C")));
     EXPECT_EQ(s.Clipboard().text, "7");
 
     s.Play(EventWriter().ClipboardBusy(false).Paste());

@@ -15,16 +15,13 @@ namespace {
 using hard::PrintTo;
 
 const std::string kNines309(309, '9');
-const std::string kPlusKey(1, kPlus);
-const std::string kEraseKey(1, kErase);
-const std::string kEscapeKey(1, kEscape);
-// The largest real, typed digit by digit.
+// The largest real, as an entry.
 const std::string kLargest = "17976931348623157" + std::string(292, '0');
 
 TEST(HardRange, EntryBeyondRangeFaultsWhenTakenAsFirstOperand) {
     CheckedSession s;
     s.Click(kNumber);
-    s.Keys(kNines309 + kPlusKey);
+    s.Keys(Typed(kNines309) + " KP+");
     ASSERT_TRUE(s.Faulted(FaultKind::Overflow));
     EXPECT_EQ(s.Last().message, "Floating point overflow");
     EXPECT_EQ(s.State().Stage, 1);
@@ -32,7 +29,7 @@ TEST(HardRange, EntryBeyondRangeFaultsWhenTakenAsFirstOperand) {
     EXPECT_EQ(s.State().EntryText, kNines309);
 
     // Latched: operators are ignored until a digit is typed, and one digit fewer is in range.
-    s.Keys(kEraseKey + kPlusKey + kEraseKey + "1" + kPlusKey);
+    s.Keys("BS KP+ BS 1 KP+");
     EXPECT_FALSE(s.Faulted());
     EXPECT_EQ(s.State().Stage, 2);
     EXPECT_GT(s.State().Operand1, 9.9e307);
@@ -42,20 +39,20 @@ TEST(HardRange, TheLimitIsTheValueNotTheDigitCount) {
     for (const std::string& entry : {"1" + std::string(308, '0'), kLargest}) {
         CheckedSession s;
         s.Click(kNumber);
-        s.Keys(entry + kPlusKey);
+        s.Keys(Typed(entry) + " KP+");
         EXPECT_FALSE(s.Faulted()) << entry.size() << " digits";
         EXPECT_EQ(s.State().Stage, 2);
     }
     CheckedSession s;
     s.Click(kNumber);
-    s.Keys(kLargest + kPlusKey);
+    s.Keys(Typed(kLargest) + " KP+");
     EXPECT_EQ(s.State().Operand1, DBL_MAX);
 }
 
 TEST(HardRange, EntryBeyondRangeFaultsWhenTakenAsSecondOperand) {
     CheckedSession s;
     s.Click(kNumber);
-    s.Keys("5" + kPlusKey + kNines309 + std::string(kEquals));
+    s.Keys("5 KP+ " + Typed(kNines309) + " =");
     ASSERT_TRUE(s.Faulted(FaultKind::Overflow));
     EXPECT_EQ(s.State().Stage, 2);
     EXPECT_TRUE(s.State().OpLatch);
@@ -63,15 +60,15 @@ TEST(HardRange, EntryBeyondRangeFaultsWhenTakenAsSecondOperand) {
     EXPECT_EQ(s.State().Quantity2, "");  // as it was
     EXPECT_EQ(s.Line(2), "+ " + kNines309 + " ");
 
-    s.Keys(kEscapeKey + "2" + kPlusKey + "3" + std::string(kEquals));
+    s.Keys("Esc 2 KP+ 3 =");
     EXPECT_EQ(s.Line(3), "=5 ");
 }
 
 TEST(HardRange, EntryBeyondRangeFaultsInTheTimeSelector) {
-    for (const char* first : {"", "5j"}) {  // stage 1, and stage 2 of a number times
+    for (const char* first : {"", "5 KP* "}) {  // stage 1, and stage 2 of a number times
         CheckedSession s;
         s.Click(kNumber);
-        s.Keys(first + kNines309);
+        s.Keys(first + Typed(kNines309));
         const auto lines = s.Controls().Labels;
         const std::string unit2 = s.State().Unit2;
         s.Click(kTime);
@@ -84,7 +81,7 @@ TEST(HardRange, EntryBeyondRangeFaultsInTheTimeSelector) {
         EXPECT_EQ(s.Controls().Labels, lines);
 
         // The calculator goes on: clearing takes the time now selected.
-        s.Keys(kEscapeKey + "1.30k0.30" + std::string(kEnterPress));
+        s.Keys("Esc 1 Del 3 0 KP+ 0 Del 3 0 = Enter");
         EXPECT_EQ(s.Line(1), "1,30`");
         EXPECT_EQ(s.Line(3), "=2,00`");
     }
@@ -98,19 +95,19 @@ TEST(HardRange, HundredsOfDecimalsEraseBackToThePoint) {
         if (pasted)
             s.Paste("1," + decimals);
         else
-            s.Keys("1." + decimals);
+            s.Keys(Typed("1." + decimals));
         EXPECT_EQ(s.State().FracDigits, 300u);
-        s.Keys(std::string(299, kErase));
+        s.Keys(Repeated("BS", 299));
         EXPECT_EQ(s.State().EntryText, "1.3");
-        s.Keys(kEraseKey);  // the point goes with the last digit after it
+        s.Keys("BS");  // the point goes with the last digit after it
         EXPECT_EQ(s.State().EntryText, "1");
         EXPECT_FALSE(s.State().PointEntered);
-        s.Keys(".25" + kPlusKey);
+        s.Keys("Del 2 5 KP+");
         EXPECT_EQ(s.State().Operand1, 1.25);
     }
     CheckedSession s;
     s.Click(kNumber);
-    s.Keys("1." + std::string(300, '7'));
+    s.Keys(Typed("1." + std::string(300, '7')));
     s.Click(kTime);  // read as decimal hours: 1 hour 28 minutes, rounded to hundredths
     EXPECT_EQ(s.State().EntryText, "1.47");
     EXPECT_EQ(s.State().FracDigits, 2u);
@@ -119,8 +116,8 @@ TEST(HardRange, HundredsOfDecimalsEraseBackToThePoint) {
 struct Growth {
     const char* what;
     EventWriter start;  // up to the first operator
-    std::string step;   // typed and followed by the operator again, until a fault
-    std::string op;
+    std::string step;   // an entry typed and followed by the operator again, until a fault
+    std::string op;     // in the key notation
 };
 
 class HardGrowth : public testing::TestWithParam<Growth> {};
@@ -133,7 +130,7 @@ TEST_P(HardGrowth, ChainFaultsOnceAndGoesOn) {
     s.Play(g.start);
     int steps = 0;
     while (!s.Faulted() && steps++ < 40)
-        s.Keys(g.step + g.op);
+        s.Keys(Typed(g.step) + " " + g.op);
     ASSERT_TRUE(s.Faulted(FaultKind::Overflow)) << "no fault after " << steps << " steps";
     EXPECT_EQ(s.State().Stage, 2);
     EXPECT_TRUE(s.State().OpLatch);
@@ -143,27 +140,35 @@ TEST_P(HardGrowth, ChainFaultsOnceAndGoesOn) {
     EXPECT_FALSE(s.Faulted());
     EXPECT_EQ(s.State().Operand1, runningResult);
 
-    s.Keys(kEscapeKey);
+    s.Keys("Esc");
     s.Click(kNumber);
-    s.Keys("2" + kPlusKey + "3" + std::string(kEquals));
+    s.Keys("2 KP+ 3 =");
     EXPECT_EQ(s.State().ResultValue, 5);
 }
 
-const std::string kE300 = "1" + std::string(300, '0');
+const std::string kE300 = "1" + std::string(300, '0');              // 10^300
+const std::string kEMinus300 = "0." + std::string(299, '0') + "1";  // 10^-300
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, HardGrowth,
     testing::Values(
-        Growth{"NumberTimes", EventWriter().Radio(kNumber).Keys(kE300 + "j"), "10", "j"},
-        Growth{"NumberPlus", EventWriter().Radio(kNumber).Keys(kLargest + "k"), kLargest, "k"},
-        Growth{"SumTimesNumber", EventWriter().Radio(kSum).Keys(kE300 + "j").Radio(kNumber), "10",
-               "j"},
-        Growth{"TimeTimesNumber", EventWriter().Keys(kE300 + "j").Radio(kNumber), "10", "j"},
-        Growth{"TimePlusTime", EventWriter().Keys(kLargest.substr(0, 307) + "k"),
-               kLargest.substr(0, 307), "k"},
+        Growth{"NumberTimes", EventWriter().Radio(kNumber).Keys(KeyCodes(Typed(kE300) + " KP*")),
+               "10", "KP*"},
+        Growth{"NumberPlus", EventWriter().Radio(kNumber).Keys(KeyCodes(Typed(kLargest) + " KP+")),
+               kLargest, "KP+"},
+        Growth{"SumTimesNumber",
+               EventWriter().Radio(kSum).Keys(KeyCodes(Typed(kE300) + " KP*")).Radio(kNumber), "10",
+               "KP*"},
+        Growth{"TimeTimesNumber",
+               EventWriter().Keys(KeyCodes(Typed(kE300) + " KP*")).Radio(kNumber), "10", "KP*"},
+        Growth{"TimePlusTime",
+               EventWriter().Keys(KeyCodes(Typed(kLargest.substr(0, 307)) + " KP+")),
+               kLargest.substr(0, 307), "KP+"},
         Growth{"DistanceDividedByTime",
-               EventWriter().Radio(kDistance).Keys(kLargest + "o").Radio(kTime), "0.01", "o"},
-        Growth{"SpeedTimesTime", EventWriter().Radio(kSpeed).Keys(kLargest + "j"), "2", "j"}),
+               EventWriter().Radio(kDistance).Keys(KeyCodes(Typed(kLargest) + " KP/")).Radio(kTime),
+               "0.01", "KP/"},
+        Growth{"SpeedTimesTime",
+               EventWriter().Radio(kSpeed).Keys(KeyCodes(Typed(kLargest) + " KP*")), "2", "KP*"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 struct Recall {
@@ -185,13 +190,13 @@ TEST_P(HardRecall, RecalledValueIsEnteredAgain) {
     EXPECT_EQ(s.State().Stage, 1);
     EXPECT_EQ(s.State().EntryText, r.entry);
     const double recalled = s.State().Operand1;
-    if (s.State().OpLatch) s.Keys("1" + kEraseKey);  // a digit releases the latch an erase keeps
+    if (s.State().OpLatch) s.Keys("1 BS");  // a digit releases the latch an erase keeps
     ASSERT_EQ(s.State().EntryText, r.entry);
-    s.Keys(kPlusKey);
+    s.Keys("KP+");
     EXPECT_EQ(s.Faulted(FaultKind::Overflow), r.reentryFaults);
     if (r.reentryFaults) {
         // Erasing to a shorter exponent and typing a digit gets the calculator going again.
-        s.Keys(kEraseKey + "1" + kPlusKey);
+        s.Keys("BS 1 KP+");
         EXPECT_FALSE(s.Faulted());
         EXPECT_EQ(s.State().Stage, 2);
     } else {
@@ -204,26 +209,32 @@ TEST_P(HardRecall, RecalledValueIsEnteredAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, HardRecall,
-    testing::Values(Recall{"LargestNumberByEquals",
-                           EventWriter().Radio(kNumber).Keys(kLargest + "k0\xbb\r\xbb\r"),
-                           "1.79769313486232E308", true},
-                    Recall{"LargestSumByEquals",
-                           EventWriter().Radio(kSum).Keys(kLargest + "k0\xbb\r\xbb\r"),
-                           "1.79769313486231571E308", false},
-                    Recall{"LargestNegativeNumberByErase",
-                           EventWriter().Radio(kNumber).Keys("0m" + kLargest + "m\b"),
-                           "-1.79769313486232E308", true},
-                    Recall{"LargestDistanceByErase",
-                           EventWriter().Radio(kDistance).Keys(kLargest + "k\b"),
-                           "1.79769313486232E308", true},
-                    Recall{"TinyNumberByEquals",
-                           EventWriter().Radio(kNumber).Keys("0." + std::string(299, '0') + "1o1" +
-                                                             std::string(23, '0') + "\xbb\r\xbb\r"),
-                           "9.88131291682493E-324", false},
-                    Recall{"TinySumByErase",
-                           EventWriter().Radio(kSum).Keys("0.01j").Radio(kNumber).Keys(
-                               "0." + std::string(299, '0') + "1j\b"),
-                           "0", false}),
+    testing::Values(
+        Recall{
+            "LargestNumberByEquals",
+            EventWriter().Radio(kNumber).Keys(KeyCodes(Typed(kLargest) + " KP+ 0 = Enter = Enter")),
+            "1.79769313486232E308", true},
+        Recall{"LargestSumByEquals",
+               EventWriter().Radio(kSum).Keys(KeyCodes(Typed(kLargest) + " KP+ 0 = Enter = Enter")),
+               "1.79769313486231571E308", false},
+        Recall{"LargestNegativeNumberByErase",
+               EventWriter().Radio(kNumber).Keys(KeyCodes("0 KP- " + Typed(kLargest) + " KP- BS")),
+               "-1.79769313486232E308", true},
+        Recall{"LargestDistanceByErase",
+               EventWriter().Radio(kDistance).Keys(KeyCodes(Typed(kLargest) + " KP+ BS")),
+               "1.79769313486232E308", true},
+        Recall{"TinyNumberByEquals",  // 10^-300 / 10^23
+               EventWriter().Radio(kNumber).Keys(KeyCodes(Typed(kEMinus300) + " KP/ " +
+                                                          Typed("1" + std::string(23, '0')) +
+                                                          " = Enter = Enter")),
+               "9.88131291682493E-324", false},
+        Recall{"TinySumByErase",
+               EventWriter()
+                   .Radio(kSum)
+                   .Keys(KeyCodes("0 Del 0 1 KP*"))
+                   .Radio(kNumber)
+                   .Keys(KeyCodes(Typed(kEMinus300) + " KP* BS")),
+               "0", false}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -71,9 +71,9 @@ TEST(HardSupport, CheckerFindsPlantedBreaks) {
 TEST(HardSupport, CheckerFindsAFaultThatChangedTooMuch) {
     CheckedSession s;
     s.Click(kNumber);
-    s.Keys("5o0");
+    s.Keys("5 KP/ 0");
     const fuzz::Snapshot before = s.Capture();
-    s.Keys(kEquals);
+    s.Keys("=");
     ASSERT_TRUE(s.Faulted(FaultKind::DivisionByZero));
     fuzz::Snapshot after = s.Capture();
     const fuzz::Event equals{fuzz::EventKind::Key, 187, {}};

@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "desktop.h"
+#include "hard_session.h"
+#include "key_notation.h"
 #include "tambrit.h"
 #include "tambrit/fuzz/invariants.h"
 
@@ -47,9 +51,10 @@ class HardWindow : public testing::Test {
     QRadioButton* Radio(int n) const {
         return form->findChild<QRadioButton*>(QStringLiteral("RadioButton%1").arg(n));
     }
-    void Keys(const std::string& codes) {
-        for (char c : codes)
-            form->Edit1KeyUp(static_cast<std::uint8_t>(c));
+    // Key releases in the tests' key notation, as in hard_session.h.
+    void Keys(std::string_view notation) {
+        for (const std::uint16_t code : tambrit::test_support::KeyCodes(notation))
+            form->Edit1KeyUp(code);
     }
     // Every widget against the engine's controls, and the engine's state against the rules.
     void ExpectWidgetsShowTheEngine() const {
@@ -75,27 +80,26 @@ class HardWindow : public testing::Test {
     std::unique_ptr<TForm1> form;
 };
 
-const std::string kLargest = "17976931348623157" + std::string(292, '0');
+// The largest real, typed digit by digit.
+const std::string kLargest = tambrit::hard::Typed("17976931348623157" + std::string(292, '0'));
 
 // The largest time, chained with "*": erasing the empty entry recalls it as a text beyond the
 // range, and the refresh's selection of "Время" faults (the engine half is in cascade_test.cpp).
 TEST_F(HardWindow, FaultInsideTheRefreshOfAnErase) {
     Radio(6)->click();
-    Keys(kLargest + "o");
+    Keys(kLargest + " KP/");
     Radio(5)->click();
-    Keys("1\xbb\rj");
+    Keys("1 = Enter KP*");
     ASSERT_TRUE(desktop.faults.isEmpty());
     ASSERT_TRUE(Radio(5)->isChecked());
 
-    Keys("\b");
+    Keys("BS");
     ASSERT_EQ(desktop.faults, QStringList{"Floating point overflow"});
     EXPECT_TRUE(Radio(1)->isChecked());
     EXPECT_FALSE(Radio(5)->isChecked());
     ExpectWidgetsShowTheEngine();
 
-    Keys(
-        "\x1b"
-        "1.30k0.30\xbb\r");
+    Keys("Esc 1 Del 3 0 KP+ 0 Del 3 0 = Enter");
     EXPECT_EQ(desktop.faults.size(), 1);
     ExpectWidgetsShowTheEngine();
 }
@@ -103,7 +107,7 @@ TEST_F(HardWindow, FaultInsideTheRefreshOfAnErase) {
 // A click on "Время" with an entry beyond the range: the click's own selection faults.
 TEST_F(HardWindow, FaultInTheSelectionOfAClick) {
     Radio(7)->click();
-    Keys(std::string(309, '9'));
+    Keys(tambrit::hard::Typed(std::string(309, '9')));
     Radio(1)->click();
     ASSERT_EQ(desktop.faults, QStringList{"Floating point overflow"});
     EXPECT_TRUE(Radio(1)->isChecked());

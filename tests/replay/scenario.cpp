@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "command.h"
+#include "key_notation.h"
 #include "tambrit/calc_state_fields.h"
 
 namespace tambrit::replay {
@@ -162,6 +163,12 @@ void Differences(const JsonValue& before, const JsonValue& after, const std::str
     if (!SameJson(before, after)) out.push_back(path);
 }
 
+// The command as a report shows it: a key of a "keys" line with that line.
+std::string Shown(const Step& step) {
+    if (step.keysLine.empty()) return step.command;
+    return step.command + " (key " + std::to_string(step.keyOfLine) + " of: " + step.keysLine + ")";
+}
+
 bool Expects(const Step& step, std::string_view path) {
     for (const Expectation& e : step.expectations)
         if (!e.unchanged && e.path == path) return true;
@@ -184,8 +191,22 @@ Scenario ReadScenario(std::istream& in, const std::string& file, std::vector<std
         const std::size_t first = line.find_first_not_of(' ');
         const std::string_view trimmed =
             first == std::string::npos ? std::string_view{} : std::string_view(line).substr(first);
+        if (line == "keys" || line.starts_with("keys ")) {
+            std::string error;
+            const auto codes = test_support::ParseKeys(std::string_view(line).substr(4), error);
+            if (!codes) {
+                report(error);
+                continue;
+            }
+            for (std::size_t i = 0; i < codes->size(); ++i) {
+                scenario.steps.push_back(
+                    Step{lineNumber, "key " + std::to_string((*codes)[i]), true, {}, line, i + 1});
+            }
+            lastPrinting = scenario.steps.size() - 1;
+            continue;
+        }
         if (trimmed != "expect" && !trimmed.starts_with("expect ")) {
-            scenario.steps.push_back(Step{lineNumber, line, !IsSilentLine(line), {}});
+            scenario.steps.push_back(Step{lineNumber, line, !IsSilentLine(line), {}, {}, 0});
             if (scenario.steps.back().printsOutput) lastPrinting = scenario.steps.size() - 1;
             continue;
         }
@@ -254,10 +275,10 @@ std::vector<std::string> CheckScenario(const Scenario& scenario,
         const auto fail = [&](int line, const std::string& message) {
             failures.push_back(scenario.file + ":" + std::to_string(line) + ": " + message +
                                "\n    after line " + std::to_string(step.line) + ": " +
-                               step.command);
+                               Shown(step));
         };
         if (next >= output.size()) {
-            failures.push_back(where + "no output for \"" + step.command +
+            failures.push_back(where + "no output for \"" + Shown(step) +
                                "\": the driver stopped early");
             return failures;
         }

@@ -5,6 +5,10 @@
 //   expect state.Stage 3
 //   expect unchanged except state.LastKey
 //
+// A line "keys 1 KP. 3 0 KP+" (the tests' key notation, key_notation.h) stands for one "key N"
+// command per name; the driver gets those. The expectations after it belong to its last key, so
+// "unchanged" compares that key's picture with the one of the key before it.
+//
 // A path names a field of the output: "lines", "state.Stage", "radios.2"; a number counts array
 // elements from 1 (lines.1 is Label1, radios.2 is RadioButton2). Strings, booleans and arrays
 // compare exactly; a number must be the same 64-bit real as the one written (2.15 matches the
@@ -16,6 +20,7 @@
 // and carry no fault and no error that the scenario does not expect.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -38,6 +43,9 @@ struct Step {
     std::string command;
     bool printsOutput = false;  // false for blank lines and comments
     std::vector<Expectation> expectations;
+    // For a key of a "keys" line: that line as written and the key's place in it, from 1.
+    std::string keysLine;
+    std::size_t keyOfLine = 0;
 };
 
 struct Scenario {
@@ -45,10 +53,12 @@ struct Scenario {
     std::vector<Step> steps;
 };
 
-// Reads a scenario; a malformed expectation is reported as "file:line: message" in `errors`.
+// Reads a scenario; a malformed expectation or "keys" line is reported as "file:line: message" in
+// `errors`.
 Scenario ReadScenario(std::istream& in, const std::string& file, std::vector<std::string>& errors);
 
-// The driver's input: every line of the scenario but the expectations.
+// The driver's input: every line of the scenario but the expectations, with each "keys" line
+// written out as its "key N" commands.
 std::string DriverInput(const Scenario& scenario);
 
 // Checks the driver's output lines against the scenario; returns one report per failure.

@@ -126,6 +126,52 @@ TEST(Scenario, MalformedExpectationsAreReadErrors) {
     }
 }
 
+TEST(Scenario, KeysLineIsOneKeyCommandPerName) {
+    std::istringstream in("# c\nkeys 1 KP. 3  0 KP+ #342\nexpect state.Stage 2\nkey 13\n");
+    std::vector<std::string> errors;
+    EXPECT_EQ(DriverInput(ReadScenario(in, "s.replay", errors)),
+              "# c\nkey 49\nkey 110\nkey 51\nkey 48\nkey 107\nkey 342\nkey 13\n");
+    EXPECT_TRUE(errors.empty());
+}
+
+// The expectations after a keys line check its last key, and "unchanged" the key before it.
+TEST(Scenario, ExpectationsAfterKeysBelongToTheLastKey) {
+    const std::string text = "keys 1 5\nexpect state.Stage 2\nexpect unchanged except state\n";
+    const std::vector<std::string> output = {Picture("key 49", 1), Picture("key 53", 2)};
+    const Checked met = Check(text, output);
+    EXPECT_TRUE(met.failures.empty()) << met.failures.front();
+
+    const Checked c = Check(text, {Picture("key 49", 2), Picture("key 53", 3, "null", "15")});
+    ASSERT_EQ(c.failures.size(), 2u);
+    EXPECT_EQ(c.failures[0],
+              "s.replay:2: state.Stage: expected 2, actual 3\n"
+              "    after line 1: key 53 (key 2 of: keys 1 5)");
+    EXPECT_NE(c.failures[1].find("unchanged: lines.1 was \"1`\", now \"15`\""), std::string::npos);
+}
+
+// No expectation reaches the keys before the last one, so a fault there fails the scenario.
+TEST(Scenario, AFaultBeforeTheLastKeyOfAKeysLineIsUnexpected) {
+    const std::string fault = "\"Floating point division by zero\"";
+    const Checked c = Check("keys = 1\nexpect fault " + fault + "\n",
+                            {Picture("key 187", 2, fault), Picture("key 49", 2)});
+    ASSERT_EQ(c.failures.size(), 2u);
+    EXPECT_EQ(c.failures[0], "s.replay:1: unexpected fault " + fault +
+                                 "\n    after line 1: key 187 (key 1 of: keys = 1)");
+}
+
+TEST(Scenario, UnknownKeyNamesAreReadErrors) {
+    std::istringstream in("keys 1 KP+\nkeys 1 Plus 2\nkeys\nkeys  \nkeys #70000\n");
+    std::vector<std::string> errors;
+    const Scenario scenario = ReadScenario(in, "s.replay", errors);
+    ASSERT_EQ(errors.size(), 4u);
+    const std::string hint = " (write #N, N from 0 to 65535, for a code without a name)";
+    EXPECT_EQ(errors[0], "s.replay:2: unknown key name \"Plus\"" + hint);
+    EXPECT_EQ(errors[1], "s.replay:3: no key names");
+    EXPECT_EQ(errors[2], "s.replay:4: no key names");
+    EXPECT_EQ(errors[3], "s.replay:5: unknown key name \"#70000\"" + hint);
+    EXPECT_EQ(DriverInput(scenario), "key 49\nkey 107\n");
+}
+
 TEST(Scenario, DriverInputKeepsCommandsAndCommentsButNotExpectations) {
     std::istringstream in("# c\nkey 49\r\nexpect state.Stage 1\n\nclipboard 1 2\n");
     std::vector<std::string> errors;

@@ -113,6 +113,12 @@ EventWriter& EventWriter::Keys(std::string_view codes) {
     return *this;
 }
 
+EventWriter& EventWriter::Keys(std::span<const std::uint16_t> codes) {
+    for (const std::uint16_t code : codes)
+        Key(code);
+    return *this;
+}
+
 EventWriter& EventWriter::Button(int n) {
     bytes_ += static_cast<char>(tag::Button);
     bytes_ += static_cast<char>(n - 1);

@@ -41,7 +41,7 @@ TEST_P(HardKeyCodes, EveryCodeKeepsThePromises) {
         if (code < 256) {
             byLowByte[low] = s.Capture();
             messages[low] = s.Last().message;
-        } else if (low != 86) {
+        } else if (low != key::V) {
             const fuzz::Snapshot& expected = byLowByte[low];
             const auto state = fuzz::FirstDifference(expected.state, s.State());
             ASSERT_FALSE(state) << "code " << code << " and code " << low << ": " << *state;

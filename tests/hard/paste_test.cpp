@@ -23,7 +23,7 @@ double PasteSeconds(std::size_t digits) {
         fuzz::Session session;
         session.Clipboard().text.assign(digits, '7');
         const auto start = std::chrono::steady_clock::now();
-        session.Calc().Edit1KeyUp(86);
+        session.Calc().Edit1KeyUp(key::V);
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
         EXPECT_EQ(session.State().EntryText.size(), digits);
         best = std::min(best, took.count());

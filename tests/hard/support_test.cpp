@@ -47,7 +47,7 @@ TEST(HardSupport, CheckerFindsPlantedBreaks) {
         {"operator", [](CalcState& s, FormControls&) { s.PendingOp = 108; }},
         {"latch at stage 3",
          [](CalcState& s, FormControls& c) {
-             s.Stage = 3, s.PendingOp = 107, s.OpLatch = true;
+             s.Stage = 3, s.PendingOp = key::Add, s.OpLatch = true;
              for (auto& r : c.RadioButtons)
                  r.Enabled = false;
          }},
@@ -76,7 +76,7 @@ TEST(HardSupport, CheckerFindsAFaultThatChangedTooMuch) {
     s.Keys("=");
     ASSERT_TRUE(s.Faulted(FaultKind::DivisionByZero));
     fuzz::Snapshot after = s.Capture();
-    const fuzz::Event equals{fuzz::EventKind::Key, 187, {}};
+    const fuzz::Event equals{fuzz::EventKind::Key, key::Equals, {}};
     EXPECT_FALSE(fuzz::CheckTransition(equals, before, after, s.Last()));
     after.state.EntryText.clear();
     after.state.FracDigits = 0;

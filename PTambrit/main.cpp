@@ -21,7 +21,10 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(ApplicationTitle());
-    QApplication::setDesktopFileName(QStringLiteral("tambrit"));
+    // The window class that the desktop entry's StartupWMClass names, whatever the program's
+    // file is called, and the entry's id, which Wayland compositors match the window against.
+    QApplication::setApplicationName(QStringLiteral("Tambrit"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tambrit.Tambrit"));
     QApplication::setWindowIcon(ProgramIcon());
 
     Desktop desktop;

@@ -21,9 +21,10 @@ test_packages=(
     lintian desktop-file-utils appstream
 )
 
-# The Debian package: dpkg-shlibdeps finds the program's runtime dependencies.
+# The Debian package: cpack tells the program among the files with file, and dpkg-shlibdeps
+# finds its runtime dependencies.
 package_packages=(
-    dpkg-dev
+    dpkg-dev file
 )
 
 # Rendering the icons from their SVG.

@@ -21,8 +21,11 @@ int main(int argc, char** argv) {
 
     QApplication application(argc, argv);
     // No application display name: X11 would append it to every window title ("О программе —
-    // Тамбрит"). The main window is titled "Тамбрит" itself; the window class stays "PTambrit".
-    QApplication::setDesktopFileName(QStringLiteral("tambrit"));
+    // Тамбрит"); the main window is titled "Тамбрит" itself.
+    // The window class that the desktop entry's StartupWMClass names, whatever the program's
+    // file is called, and the entry's id, which Wayland compositors match the window against.
+    QApplication::setApplicationName(QStringLiteral("Tambrit"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.tambrit.Tambrit"));
     QApplication::setWindowIcon(ProgramIcon());
 
     Desktop desktop;

@@ -2,6 +2,8 @@
 # Installs the Debian packages that a task needs, only those that are missing.
 #   install-deps.sh build    building and running the calculator (what ./scripts/run.sh needs)
 #   install-deps.sh test     the above, and everything the test command needs
+#   install-deps.sh package  building the Debian package (cpack -G DEB)
+#   install-deps.sh icons    redrawing the icons from their source image (scripts/make-icons.sh)
 # Each group below is one list; add a package to the group whose work needs it.
 set -euo pipefail
 
@@ -16,15 +18,29 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     locales
     clang libclang-rt-14-dev
+    lintian desktop-file-utils appstream
+)
+
+# The Debian package: cpack tells the program among the files with file, and dpkg-shlibdeps
+# finds its runtime dependencies.
+package_packages=(
+    dpkg-dev file
+)
+
+# Rendering the icons from their SVG.
+icons_packages=(
+    librsvg2-bin
 )
 
 packages=()
 for group in "${@:-test}"; do
     case "$group" in
         build) packages+=("${build_packages[@]}") ;;
-        test) packages+=("${build_packages[@]}" "${test_packages[@]}") ;;
+        test) packages+=("${build_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+        package) packages+=("${build_packages[@]}" "${package_packages[@]}") ;;
+        icons) packages+=("${icons_packages[@]}") ;;
         *)
-            echo "install-deps.sh: unknown group '$group' (build, test)" >&2
+            echo "install-deps.sh: unknown group '$group' (build, test, package, icons)" >&2
             exit 2
             ;;
     esac

@@ -10,7 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 export CTEST_OUTPUT_ON_FAILURE=1
 
 echo "== build and test =="
-cmake -S . -B build -DTAMBRIT_WERROR=ON >/dev/null
+cmake -S . -B build -DTAMBRIT_WERROR=ON -DTAMBRIT_TESTS=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --timeout 300
 
@@ -18,7 +18,7 @@ echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
-cmake -S . -B build-asan -DTAMBRIT_WERROR=ON -DTAMBRIT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build-asan -DTAMBRIT_WERROR=ON -DTAMBRIT_TESTS=ON -DTAMBRIT_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan -j "$jobs" --timeout 600
 

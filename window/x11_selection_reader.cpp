@@ -1,0 +1,228 @@
+// How the clipboard is read on X11, and why not through Qt.
+//
+// The X11 clipboard is a conversation with the program that owns it. The reader asks the X server
+// to convert the CLIPBOARD selection to a target (ConvertSelection); the server passes the request
+// on to the owner, which writes the text into a property of the reader's window and then sends
+// SelectionNotify. A long text comes in chunks (INCR): the reader deletes the property, the owner
+// writes the next chunk, and an empty chunk ends the text. Qt's clipboard holds this conversation
+// on the GUI thread and waits up to 5 s for each of its steps, with no setting to shorten it, so an
+// owner that never answers freezes the window for seconds and then reads as "no text".
+//
+// This reader has its own connection to the X server and a small unmapped window that receives the
+// answer, and it waits with poll() on that connection's socket alone. Qt's event queue is not
+// touched: key presses that arrive meanwhile stay in Qt's queue and are handled afterwards, in
+// order, and no nested event loop runs them early. The bound is on silence, not on the whole
+// transfer: every answer and every chunk from the owner starts it again, so a paste of megabytes
+// that keeps coming is read whole, and only an owner that sends nothing for the bound is given up.
+// After that the connection is closed, so that a late answer cannot pass for the next one.
+//
+// Targets asked for, in turn: UTF8_STRING, then STRING (Latin-1). A refusal is an answer, so an
+// owner that holds no text (an image) reads as no text at once. TARGETS is not asked first: it
+// would cost one more round trip to the owner on every paste and tells nothing a refusal does not.
+#include "x11_selection_reader.h"
+
+#include <poll.h>
+#include <xcb/xcb.h>
+
+#include <QString>
+
+#include <array>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace tambrit::window {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+// A property is read in pieces of this many 32-bit units (4 MB).
+constexpr std::uint32_t kPieceUnits = 1u << 20;
+
+// Waits for the next event of the connection until `deadline`; null when none came in time or
+// the connection broke.
+Reply<xcb_generic_event_t> WaitForEvent(xcb_connection_t* xcb, Clock::time_point deadline) {
+    for (;;) {
+        if (xcb_generic_event_t* event = xcb_poll_for_event(xcb))
+            return Reply<xcb_generic_event_t>(event);
+        if (xcb_connection_has_error(xcb)) return nullptr;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return nullptr;
+        pollfd socket{xcb_get_file_descriptor(xcb), POLLIN, 0};
+        if (poll(&socket, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) return nullptr;
+    }
+}
+
+}  // namespace
+
+struct X11SelectionReader::Connection {
+    xcb_connection_t* xcb = nullptr;
+    xcb_window_t window = XCB_NONE;
+    xcb_atom_t clipboard = XCB_ATOM_NONE;
+    xcb_atom_t utf8String = XCB_ATOM_NONE;
+    xcb_atom_t incr = XCB_ATOM_NONE;
+    xcb_atom_t property = XCB_ATOM_NONE;  // where the owner puts its answer
+
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() {
+        if (xcb) xcb_disconnect(xcb);  // also destroys the window
+    }
+
+    // Connects to the display of DISPLAY, as Qt does; false when that fails.
+    bool Open() {
+        int screenNumber = 0;
+        xcb = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(xcb)) return false;
+        xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(xcb));
+        for (int n = 0; n < screenNumber && screen.rem > 0; ++n)
+            xcb_screen_next(&screen);
+        if (screen.rem <= 0) return false;
+
+        window = xcb_generate_id(xcb);
+        const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;  // the chunks of INCR
+        xcb_create_window(xcb, XCB_COPY_FROM_PARENT, window, screen.data->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
+                          &events);
+
+        const std::array<const char*, 4> names = {"CLIPBOARD", "UTF8_STRING", "INCR",
+                                                  "TAMBRIT_CLIPBOARD_TEXT"};
+        std::array<xcb_intern_atom_cookie_t, 4> cookies{};
+        for (std::size_t n = 0; n < names.size(); ++n)
+            cookies[n] = xcb_intern_atom(xcb, 0, static_cast<std::uint16_t>(std::strlen(names[n])),
+                                         names[n]);
+        std::array<xcb_atom_t*, 4> atoms = {&clipboard, &utf8String, &incr, &property};
+        for (std::size_t n = 0; n < names.size(); ++n) {
+            Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(xcb, cookies[n], nullptr));
+            if (!reply) return false;
+            *atoms[n] = reply->atom;
+        }
+        return true;
+    }
+
+    bool SomeoneOwnsClipboard() {
+        Reply<xcb_get_selection_owner_reply_t> reply(
+            xcb_get_selection_owner_reply(xcb, xcb_get_selection_owner(xcb, clipboard), nullptr));
+        return reply && reply->owner != XCB_NONE;
+    }
+
+    // Appends the whole value of the answer property to `bytes` and deletes the property, which
+    // asks the owner of an INCR transfer for its next chunk. False when the server did not reply.
+    bool TakeProperty(xcb_atom_t& type, std::string& bytes) {
+        for (std::uint32_t offset = 0;;) {
+            Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+                xcb,
+                xcb_get_property(xcb, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset,
+                                 kPieceUnits),
+                nullptr));
+            if (!reply) return false;
+            type = reply->type;
+            const int length = xcb_get_property_value_length(reply.get());
+            bytes.append(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                         static_cast<std::size_t>(length));
+            if (reply->bytes_after == 0 || length <= 0) break;
+            offset += static_cast<std::uint32_t>(length) / 4;
+        }
+        xcb_delete_property(xcb, window, property);
+        xcb_flush(xcb);
+        return true;
+    }
+};
+
+namespace {
+
+enum class Answer { Text, Refused, Silent };
+
+}  // namespace
+
+X11SelectionReader::X11SelectionReader(std::chrono::milliseconds silenceBound)
+    : silenceBound_(silenceBound) {}
+
+X11SelectionReader::~X11SelectionReader() = default;
+
+SelectionText X11SelectionReader::ReadClipboard() {
+    if (!connection_) {
+        connection_ = std::make_unique<Connection>();
+        if (!connection_->Open()) {
+            connection_.reset();
+            return {SelectionText::Status::NoConnection, {}};
+        }
+    }
+    Connection& c = *connection_;
+    if (!c.SomeoneOwnsClipboard()) return {SelectionText::Status::NoText, {}};
+
+    // One conversion: the owner's text in `bytes` and its type in `type`, a refusal, or silence.
+    xcb_atom_t type = XCB_ATOM_NONE;
+    std::string bytes;
+    const auto convert = [&](xcb_atom_t target) {
+        xcb_delete_property(c.xcb, c.window, c.property);
+        xcb_convert_selection(c.xcb, c.window, c.clipboard, target, c.property, XCB_CURRENT_TIME);
+        xcb_flush(c.xcb);
+        bool chunked = false;
+        auto deadline = Clock::now() + silenceBound_;
+        while (Reply<xcb_generic_event_t> event = WaitForEvent(c.xcb, deadline)) {
+            switch (event->response_type & 0x7f) {
+                case XCB_SELECTION_NOTIFY: {
+                    const auto& notify =
+                        reinterpret_cast<const xcb_selection_notify_event_t&>(*event);
+                    if (chunked || notify.requestor != c.window || notify.selection != c.clipboard)
+                        break;
+                    if (notify.property == XCB_ATOM_NONE) return Answer::Refused;
+                    if (!c.TakeProperty(type, bytes)) return Answer::Silent;
+                    if (type != c.incr) return Answer::Text;
+                    chunked = true;  // the deletion above has asked for the first chunk
+                    bytes.clear();
+                    type = XCB_ATOM_NONE;
+                    deadline = Clock::now() + silenceBound_;
+                    break;
+                }
+                case XCB_PROPERTY_NOTIFY: {
+                    const auto& change =
+                        reinterpret_cast<const xcb_property_notify_event_t&>(*event);
+                    if (!chunked || change.window != c.window || change.atom != c.property ||
+                        change.state != XCB_PROPERTY_NEW_VALUE)
+                        break;
+                    const std::size_t before = bytes.size();
+                    xcb_atom_t chunkType = XCB_ATOM_NONE;
+                    if (!c.TakeProperty(chunkType, bytes)) return Answer::Silent;
+                    if (bytes.size() == before) return Answer::Text;  // the empty chunk: the end
+                    type = chunkType;
+                    deadline = Clock::now() + silenceBound_;
+                    break;
+                }
+                default:
+                    break;  // errors and other events say nothing about this answer
+            }
+        }
+        return Answer::Silent;
+    };
+
+    for (const xcb_atom_t target : {c.utf8String, xcb_atom_t{XCB_ATOM_STRING}}) {
+        type = XCB_ATOM_NONE;
+        bytes.clear();
+        switch (convert(target)) {
+            case Answer::Text:
+                if (type == XCB_ATOM_STRING)
+                    return {SelectionText::Status::Text,
+                            QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()))
+                                .toStdString()};
+                return {SelectionText::Status::Text, std::move(bytes)};
+            case Answer::Refused:
+                continue;
+            case Answer::Silent:
+                connection_.reset();
+                return {SelectionText::Status::OwnerSilent, {}};
+        }
+    }
+    return {SelectionText::Status::NoText, {}};
+}
+
+}  // namespace tambrit::window

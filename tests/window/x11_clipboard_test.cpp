@@ -38,7 +38,7 @@ class RecordingDesktop final : public tambrit::window::Desktop {
     struct Fault {
         QString title, message;
         qint64 ms = 0;
-        std::string entry;
+        QString entry;
     };
     QList<Fault> faults;
     QElapsedTimer clock;
@@ -46,7 +46,8 @@ class RecordingDesktop final : public tambrit::window::Desktop {
     bool realBox = false;
 
     void ShowFault(QWidget* owner, const QString& title, const QString& message) override {
-        Fault fault{title, message, clock.elapsed(), form->Engine().State().EntryText};
+        Fault fault{title, message, clock.elapsed(),
+                    QString::fromStdString(form->Engine().State().EntryText)};
         if (!realBox) {
             faults.append(fault);
             return;
@@ -242,20 +243,20 @@ class X11ClipboardTest : public QObject {
         QCOMPARE(Line(1), QStringLiteral("12`"));
     }
 
-    // The clipboard is read without an event loop: the keys that arrive while the owner is being
-    // waited for run after the fault, in order, and none is lost.
+    // The clipboard is read without an event loop: real key presses that wait in the window's
+    // queue while the owner is being waited for run after the fault, in order, and none is lost.
     void keysPressedMeanwhileRunAfterwardsInOrder() {
         ClipboardOwner silent({"silent"});
         QVERIFY(TakenOver(silent));
-        for (const auto& [key, text] :
-             {std::pair{Qt::Key_V, "v"}, {Qt::Key_1, "1"}, {Qt::Key_2, "2"}}) {
-            for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-                QCoreApplication::postEvent(form_.get(), new QKeyEvent(type, key, Qt::NoModifier,
-                                                                       QString::fromLatin1(text)));
-        }
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // Through the X server, as a keyboard types them; Qt has them queued but not yet handled
+        // when the V below is.
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"key", "1", "2"}), 0);
+        QVERIFY(Press({Key(Qt::Key_V)}));
         QTRY_COMPARE(Line(1), QStringLiteral("12`"));
         QCOMPARE(desktop_->faults.size(), 1);
-        QCOMPARE(desktop_->faults[0].entry, "");  // "1" and "2" had not run yet
+        QCOMPARE(desktop_->faults[0].entry, QString());  // "1" and "2" had not run during the wait
     }
 
     // A copy only takes the clipboard over, so a silent owner does not stop it; the window's own

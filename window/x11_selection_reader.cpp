@@ -60,6 +60,8 @@ Reply<xcb_generic_event_t> WaitForEvent(xcb_connection_t* xcb, Clock::time_point
     }
 }
 
+enum class Answer { Text, Refused, Silent };
+
 }  // namespace
 
 struct X11SelectionReader::Connection {
@@ -135,13 +137,50 @@ struct X11SelectionReader::Connection {
         xcb_flush(xcb);
         return true;
     }
+
+    // Asks the owner for the clipboard as `target` and waits while it keeps sending: its text
+    // and the text's type, a refusal, or silence for `bound`.
+    Answer Convert(xcb_atom_t target, std::chrono::milliseconds bound, xcb_atom_t& type,
+                   std::string& bytes) {
+        xcb_delete_property(xcb, window, property);
+        xcb_convert_selection(xcb, window, clipboard, target, property, XCB_CURRENT_TIME);
+        xcb_flush(xcb);
+        bool chunked = false;
+        auto deadline = Clock::now() + bound;
+        while (Reply<xcb_generic_event_t> event = WaitForEvent(xcb, deadline)) {
+            switch (event->response_type & 0x7f) {
+                case XCB_SELECTION_NOTIFY: {
+                    const auto& notify =
+                        reinterpret_cast<const xcb_selection_notify_event_t&>(*event);
+                    if (chunked || notify.requestor != window || notify.selection != clipboard)
+                        break;
+                    if (notify.property == XCB_ATOM_NONE) return Answer::Refused;
+                    if (!TakeProperty(type, bytes)) return Answer::Silent;
+                    if (type != incr) return Answer::Text;
+                    chunked = true;  // the deletion in TakeProperty has asked for the first chunk
+                    bytes.clear();
+                    deadline = Clock::now() + bound;
+                    break;
+                }
+                case XCB_PROPERTY_NOTIFY: {
+                    const auto& change =
+                        reinterpret_cast<const xcb_property_notify_event_t&>(*event);
+                    if (!chunked || change.window != window || change.atom != property ||
+                        change.state != XCB_PROPERTY_NEW_VALUE)
+                        break;
+                    const std::size_t before = bytes.size();
+                    if (!TakeProperty(type, bytes)) return Answer::Silent;
+                    if (bytes.size() == before) return Answer::Text;  // the empty chunk: the end
+                    deadline = Clock::now() + bound;
+                    break;
+                }
+                default:
+                    break;  // errors and other events say nothing about this answer
+            }
+        }
+        return Answer::Silent;  // nothing for `bound`, or the connection broke
+    }
 };
-
-namespace {
-
-enum class Answer { Text, Refused, Silent };
-
-}  // namespace
 
 X11SelectionReader::X11SelectionReader(std::chrono::milliseconds silenceBound)
     : silenceBound_(silenceBound) {}
@@ -159,56 +198,10 @@ SelectionText X11SelectionReader::ReadClipboard() {
     Connection& c = *connection_;
     if (!c.SomeoneOwnsClipboard()) return {SelectionText::Status::NoText, {}};
 
-    // One conversion: the owner's text in `bytes` and its type in `type`, a refusal, or silence.
-    xcb_atom_t type = XCB_ATOM_NONE;
-    std::string bytes;
-    const auto convert = [&](xcb_atom_t target) {
-        xcb_delete_property(c.xcb, c.window, c.property);
-        xcb_convert_selection(c.xcb, c.window, c.clipboard, target, c.property, XCB_CURRENT_TIME);
-        xcb_flush(c.xcb);
-        bool chunked = false;
-        auto deadline = Clock::now() + silenceBound_;
-        while (Reply<xcb_generic_event_t> event = WaitForEvent(c.xcb, deadline)) {
-            switch (event->response_type & 0x7f) {
-                case XCB_SELECTION_NOTIFY: {
-                    const auto& notify =
-                        reinterpret_cast<const xcb_selection_notify_event_t&>(*event);
-                    if (chunked || notify.requestor != c.window || notify.selection != c.clipboard)
-                        break;
-                    if (notify.property == XCB_ATOM_NONE) return Answer::Refused;
-                    if (!c.TakeProperty(type, bytes)) return Answer::Silent;
-                    if (type != c.incr) return Answer::Text;
-                    chunked = true;  // the deletion above has asked for the first chunk
-                    bytes.clear();
-                    type = XCB_ATOM_NONE;
-                    deadline = Clock::now() + silenceBound_;
-                    break;
-                }
-                case XCB_PROPERTY_NOTIFY: {
-                    const auto& change =
-                        reinterpret_cast<const xcb_property_notify_event_t&>(*event);
-                    if (!chunked || change.window != c.window || change.atom != c.property ||
-                        change.state != XCB_PROPERTY_NEW_VALUE)
-                        break;
-                    const std::size_t before = bytes.size();
-                    xcb_atom_t chunkType = XCB_ATOM_NONE;
-                    if (!c.TakeProperty(chunkType, bytes)) return Answer::Silent;
-                    if (bytes.size() == before) return Answer::Text;  // the empty chunk: the end
-                    type = chunkType;
-                    deadline = Clock::now() + silenceBound_;
-                    break;
-                }
-                default:
-                    break;  // errors and other events say nothing about this answer
-            }
-        }
-        return Answer::Silent;
-    };
-
     for (const xcb_atom_t target : {c.utf8String, xcb_atom_t{XCB_ATOM_STRING}}) {
-        type = XCB_ATOM_NONE;
-        bytes.clear();
-        switch (convert(target)) {
+        xcb_atom_t type = XCB_ATOM_NONE;
+        std::string bytes;
+        switch (c.Convert(target, silenceBound_, type, bytes)) {
             case Answer::Text:
                 if (type == XCB_ATOM_STRING)
                     return {SelectionText::Status::Text,

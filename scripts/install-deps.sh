@@ -9,7 +9,7 @@ set -euo pipefail
 build_packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev fonts-dejavu-core
-    libxcb1-dev
+    libxcb1-dev libx11-dev
 )
 
 # The test suite, the sanitizer build, the fuzzing run, and the virtual X server and X tools of

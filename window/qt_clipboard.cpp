@@ -8,6 +8,7 @@
 #include "tambrit/fault.h"
 
 #ifdef TAMBRIT_X11
+#include "x11_display_name.h"
 #include "x11_selection_reader.h"
 #endif
 
@@ -34,7 +35,8 @@ std::string QtClipboard::Text() {
     // while the GUI thread waits for it; Qt reads it from memory instead. Every other owner is
     // asked through the bounded reader (x11_selection_reader.cpp tells why and how).
     if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard()) {
-        if (!x11_) x11_ = std::make_unique<X11SelectionReader>(kOwnerSilenceBound);
+        if (!x11_)
+            x11_ = std::make_unique<X11SelectionReader>(X11DisplayName(), kOwnerSilenceBound);
         SelectionText read = x11_->ReadClipboard();
         switch (read.status) {
             case SelectionText::Status::Text:

@@ -31,6 +31,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace tambrit::window {
 namespace {
@@ -79,10 +80,10 @@ struct X11SelectionReader::Connection {
         if (xcb) xcb_disconnect(xcb);  // also destroys the window
     }
 
-    // Connects to the display of DISPLAY, as Qt does; false when that fails.
-    bool Open() {
+    // Connects to the display of that name (DISPLAY when empty); false when that fails.
+    bool Open(const std::string& display) {
         int screenNumber = 0;
-        xcb = xcb_connect(nullptr, &screenNumber);
+        xcb = xcb_connect(display.empty() ? nullptr : display.c_str(), &screenNumber);
         if (xcb_connection_has_error(xcb)) return false;
         xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(xcb));
         for (int n = 0; n < screenNumber && screen.rem > 0; ++n)
@@ -182,15 +183,15 @@ struct X11SelectionReader::Connection {
     }
 };
 
-X11SelectionReader::X11SelectionReader(std::chrono::milliseconds silenceBound)
-    : silenceBound_(silenceBound) {}
+X11SelectionReader::X11SelectionReader(std::string display, std::chrono::milliseconds silenceBound)
+    : display_(std::move(display)), silenceBound_(silenceBound) {}
 
 X11SelectionReader::~X11SelectionReader() = default;
 
 SelectionText X11SelectionReader::ReadClipboard() {
     if (!connection_) {
         connection_ = std::make_unique<Connection>();
-        if (!connection_->Open()) {
+        if (!connection_->Open(display_)) {
             connection_.reset();
             return {SelectionText::Status::NoConnection, {}};
         }

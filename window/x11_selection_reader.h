@@ -20,8 +20,9 @@ struct SelectionText {
 
 class X11SelectionReader {
   public:
-    // `silenceBound`: how long the owner may send nothing before it counts as silent.
-    explicit X11SelectionReader(std::chrono::milliseconds silenceBound);
+    // `display`: the X display's name, empty for DISPLAY. `silenceBound`: how long the owner
+    // may send nothing before it counts as silent.
+    X11SelectionReader(std::string display, std::chrono::milliseconds silenceBound);
     ~X11SelectionReader();
     X11SelectionReader(const X11SelectionReader&) = delete;
     X11SelectionReader& operator=(const X11SelectionReader&) = delete;
@@ -32,6 +33,7 @@ class X11SelectionReader {
 
   private:
     struct Connection;
+    std::string display_;
     std::chrono::milliseconds silenceBound_;
     std::unique_ptr<Connection> connection_;  // opened at the first read, dropped after a failure
 };

@@ -278,6 +278,7 @@ class X11ClipboardTest : public QObject {
 
     // Owners that answer: a slow one within the bound still pastes, one without text (an image,
     // or nobody at all) is "no text": the paste empties the entry and the menu offers no paste.
+    // When the owner has gone, the next one's text pastes.
     void answeringOwners_data() {
         QTest::addColumn<QStringList>("owner");
         QTest::addColumn<QString>("pasted");
@@ -303,6 +304,12 @@ class X11ClipboardTest : public QObject {
         QVERIFY(menu);
         QCOMPARE(Item("N3")->isEnabled(), pasteOffered);
         menu->close();
+
+        program.reset();
+        ClipboardOwner next({"text", "7,25"});
+        QVERIFY(TakenOver(next));
+        QVERIFY(Play(*form_, {Key(Qt::Key_V)}));
+        QCOMPARE(Line(1), QStringLiteral("7.25`"));
         QVERIFY(desktop_->faults.isEmpty());
     }
 

@@ -11,6 +11,7 @@
 #include "display_check.h"
 #include "program_icon.h"
 #include "tambrit.h"
+#include "x11_legacy_title.h"
 
 int main(int argc, char** argv) {
     using namespace tambrit::window;
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Tambrit"));
     QApplication::setDesktopFileName(QStringLiteral("io.github.tambrit.Tambrit"));
     QApplication::setWindowIcon(ProgramIcon());
+    KeepLegacyTitlesInUtf8(application);
 
     Desktop desktop;
     TForm1 form1(desktop);

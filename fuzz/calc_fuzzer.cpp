@@ -14,8 +14,17 @@ namespace {
 std::size_t totalEvents = 0;
 std::size_t totalInputs = 0;
 
+// Under -fork=N the inputs run in job processes and the parent runs none, so each job also
+// appends its figures to the file named by TAMBRIT_FUZZ_TOTALS, where fuzz/run.sh adds them up.
 void ReportTotals() {
+    if (totalInputs == 0) return;  // the parent of the jobs
     std::fprintf(stderr, "tambrit: %zu events in %zu inputs\n", totalEvents, totalInputs);
+    if (const char* path = std::getenv("TAMBRIT_FUZZ_TOTALS")) {
+        if (std::FILE* totals = std::fopen(path, "a")) {
+            std::fprintf(totals, "%zu %zu\n", totalEvents, totalInputs);  // one line, one write
+            std::fclose(totals);
+        }
+    }
 }
 
 }  // namespace

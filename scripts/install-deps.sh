@@ -11,13 +11,16 @@ set -euo pipefail
 build_packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev fonts-dejavu-core
+    libxcb1-dev libx11-dev
 )
 
-# The test suite, the sanitizer build and the fuzzing run.
+# The test suite, the sanitizer build, the fuzzing run, and the virtual X server and X tools of
+# the X11 window tests.
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     locales
     clang libclang-rt-14-dev
+    xvfb xauth x11-utils xdotool
     lintian desktop-file-utils appstream
 )
 

@@ -1,4 +1,5 @@
-// The calculator's faults: the three floating-point errors, each with its exact message.
+// The calculator's faults: the three floating-point errors and a clipboard that cannot be opened,
+// each with its exact message.
 #pragma once
 
 #include <stdexcept>
@@ -6,7 +7,7 @@
 
 namespace tambrit {
 
-enum class FaultKind { DivisionByZero, InvalidOperation, Overflow };
+enum class FaultKind { DivisionByZero, InvalidOperation, Overflow, ClipboardUnavailable };
 
 constexpr std::string_view FaultMessage(FaultKind kind) {
     switch (kind) {
@@ -16,6 +17,8 @@ constexpr std::string_view FaultMessage(FaultKind kind) {
             return "Invalid floating point operation";
         case FaultKind::Overflow:
             return "Floating point overflow";
+        case FaultKind::ClipboardUnavailable:
+            return "Cannot open clipboard";
     }
     return "";
 }

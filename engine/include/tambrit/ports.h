@@ -5,7 +5,8 @@
 
 namespace tambrit {
 
-// Plain text, UTF-8. A clipboard without text reads as an empty text.
+// Plain text, UTF-8. A clipboard without text reads as an empty text; one that cannot be opened
+// (another program holds it) raises CalcFault(FaultKind::ClipboardUnavailable).
 class ClipboardPort {
   public:
     virtual ~ClipboardPort() = default;

@@ -6,12 +6,12 @@
 namespace tambrit::fuzz {
 
 std::string TestClipboard::Text() {
-    if (busy) throw ClipboardBusyError();
+    if (busy) throw CalcFault(FaultKind::ClipboardUnavailable);
     return text;
 }
 
 void TestClipboard::SetText(const std::string& newText) {
-    if (busy) throw ClipboardBusyError();
+    if (busy) throw CalcFault(FaultKind::ClipboardUnavailable);
     text = newText;
 }
 
@@ -55,9 +55,10 @@ std::optional<std::string> Session::Run(const Event& event) {
     try {
         Apply(event);
     } catch (const CalcFault& fault) {
-        last_ = {Outcome::Kind::Fault, fault.kind(), fault.what()};
-    } catch (const ClipboardBusyError& error) {
-        last_ = {Outcome::Kind::ClipboardFailure, FaultKind::Overflow, error.what()};
+        if (fault.kind() == FaultKind::ClipboardUnavailable)
+            last_ = {Outcome::Kind::ClipboardFailure, FaultKind::Overflow, fault.what()};
+        else
+            last_ = {Outcome::Kind::Fault, fault.kind(), fault.what()};
     } catch (const std::exception& other) {
         last_ = {Outcome::Kind::OtherException, FaultKind::Overflow, other.what()};
     } catch (...) {

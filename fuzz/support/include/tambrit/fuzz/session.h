@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -14,13 +13,8 @@
 
 namespace tambrit::fuzz {
 
-// What the platform's clipboard raises while another program holds it.
-class ClipboardBusyError : public std::runtime_error {
-  public:
-    ClipboardBusyError() : std::runtime_error(std::string(kClipboardBusyMessage)) {}
-};
-
-// A clipboard that can be held by another program: then every access fails.
+// A clipboard that can be held by another program: then every access fails as the window's
+// clipboard fails, with CalcFault(FaultKind::ClipboardUnavailable).
 class TestClipboard final : public ClipboardPort {
   public:
     std::string Text() override;

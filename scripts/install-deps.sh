@@ -9,6 +9,9 @@ set -euo pipefail
 build_packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev fonts-dejavu-core
+    fonts-liberation2
+    qt6-wayland
+    xvfb xauth
 )
 
 # The test suite, the sanitizer build and the fuzzing run.

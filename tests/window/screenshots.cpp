@@ -1,5 +1,7 @@
 // Draws the README's pictures of the real windows: the main window in the middle of a time times
 // tariff calculation, and the about box. Usage: window_screenshots <folder>
+// The fonts are those of a fresh system with the program's packages unless FONTCONFIG_FILE names
+// other ones.
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -30,6 +32,13 @@ struct CommaDesktop final : Desktop {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef TAMBRIT_SCREENSHOT_FONTS
+    // The fonts of a fresh system with the program's packages, drawn the same way everywhere, so
+    // that the pictures come out the same on every machine.
+    qputenv("FONTCONFIG_FILE",
+            qEnvironmentVariable("FONTCONFIG_FILE", QStringLiteral(TAMBRIT_SCREENSHOT_FONTS))
+                .toLocal8Bit());
+#endif
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(ApplicationTitle());
     if (argc != 2) {

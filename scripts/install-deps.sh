@@ -9,9 +9,9 @@ set -euo pipefail
 build_packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev fonts-dejavu-core
-    fonts-liberation2
-    qt6-wayland
-    xvfb xauth
+    fonts-liberation2 # the window's typeface
+    qt6-wayland       # the window on a Wayland desktop
+    xvfb xauth        # the virtual display that the program suggests where there is none
 )
 
 # The test suite, the sanitizer build and the fuzzing run.
@@ -19,6 +19,7 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     locales
     clang libclang-rt-14-dev
+    weston x11-utils # the program's start under a headless compositor and its X11 window class
 )
 
 packages=()

@@ -13,6 +13,7 @@
 #include <exception>
 #include <optional>
 
+#include "accessibility.h"
 #include "bevel_panel.h"
 #include "caption_fit.h"
 #include "centre.h"
@@ -135,8 +136,10 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     setWindowIcon(ProgramIcon());
     setFont(UiFont(11));
     setFixedSize(312, 243);
+    InstallAccessibility();
     CreateControls();
     CreateContextMenu();
+    DescribeMainWindow(*this);
     FormCreate();
     CentreOnScreen(*this);
 }
@@ -351,13 +354,17 @@ void TForm1::Mirror() {
     for (int n = 1; n <= 6; ++n) {
         QLabel* label = labels_[static_cast<std::size_t>(n - 1)];
         const std::string& text = controls.Label(n);
+        const QString shown =
+            kLabels[n - 1].onDisplay ? DisplayTail(text) : QString::fromStdString(text);
+        if (shown == label->text()) continue;
         if (kLabels[n - 1].onDisplay) {
-            label->setText(DisplayTail(text));
-        } else if (const QString name = QString::fromStdString(text); name != label->text()) {
+            label->setText(shown);
+        } else {
             // A quantity-name line ends where the display panel begins.
-            SetTextToFit(*label, name, UiFont(13, Weight::Bold), Panel1->x() - label->x());
+            SetTextToFit(*label, shown, UiFont(13, Weight::Bold), Panel1->x() - label->x());
             label->adjustSize();
         }
+        AnnounceNewText(*label);  // a new result, above all, is read out
     }
     for (int n = 1; n <= 7; ++n) {
         const RadioButtonData& data = controls.RadioButton(n);

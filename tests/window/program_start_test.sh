@@ -56,7 +56,7 @@ rmdir "$runtime"
 
 # The window's class is ASCII, as the desktop entry's StartupWMClass must match it.
 if command -v xvfb-run >/dev/null && command -v xprop >/dev/null; then
-    class=$(xvfb-run -a bash -c '
+    class=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a bash -c '
         "$1" & pid=$!
         for _ in $(seq 100); do
             id=$(xwininfo -root -tree | awk "/PTambrit/ { print \$1; exit }")

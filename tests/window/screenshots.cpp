@@ -1,7 +1,7 @@
 // Draws the README's pictures of the real windows: the main window in the middle of a time times
 // tariff calculation, and the about box. Usage: window_screenshots <folder>
-// The fonts are those of a fresh system with the program's packages unless FONTCONFIG_FILE names
-// other ones.
+// Needs no display. The fonts are those of a fresh system with the program's packages unless
+// FONTCONFIG_FILE names other ones.
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -32,9 +32,14 @@ struct CommaDesktop final : Desktop {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The same pictures on every machine: drawn off screen, so that neither a display nor a
+    // desktop's theme and scaling take part, in the fonts of a fresh system with the program's
+    // packages, drawn the same way everywhere.
+    for (const char* setting : {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR",
+                                "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        qunsetenv(setting);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef TAMBRIT_SCREENSHOT_FONTS
-    // The fonts of a fresh system with the program's packages, drawn the same way everywhere, so
-    // that the pictures come out the same on every machine.
     qputenv("FONTCONFIG_FILE",
             qEnvironmentVariable("FONTCONFIG_FILE", QStringLiteral(TAMBRIT_SCREENSHOT_FONTS))
                 .toLocal8Bit());

@@ -196,6 +196,26 @@ class CaptionFitTest : public QObject {
             QVERIFY2(checker.QuantityLines().contains(QString::fromUtf8(longest)), longest);
     }
 
+    // Only a caption that would be cut is shrunk: in the program's own typeface none is.
+    void designSizes() {
+        TForm1 form(desktop_);
+        QStringList shrunk;
+        for (QWidget* control : form.findChildren<QWidget*>()) {
+            const QString name = control->objectName();
+            const bool large =
+                name.startsWith("Label")
+                    ? name != "Label7"
+                    : name.startsWith("Button") && name != "Button17" && name != "Button18";
+            const bool captioned = name.startsWith("Label") || name.startsWith("Button") ||
+                                   name.startsWith("RadioButton") || name == "CheckBox1";
+            if (captioned && control->font().pixelSize() != (large ? 13 : 11))
+                shrunk << QStringLiteral("%1 %2 px").arg(name).arg(control->font().pixelSize());
+        }
+        qInfo() << "shrunk:" << shrunk;
+        if (qEnvironmentVariable("TAMBRIT_EXPECTED_FONT") == "Liberation Sans")
+            QCOMPARE(shrunk, QStringList());
+    }
+
     void aboutBox() {
         TAboutBox about(desktop_);
         about.show();

@@ -20,6 +20,7 @@ test_packages=(
     locales
     clang libclang-rt-14-dev
     weston x11-utils # the program's start under a headless compositor and its X11 window class
+    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 # the window over AT-SPI
 )
 
 packages=()

@@ -231,11 +231,6 @@ void DescribeMainWindow(QWidget& form) {
         if (auto* line = status->findChild<QLabel*>()) status->setAccessibleName(line->text());
 }
 
-void AnnounceNewText(QObject& line) {
-    QAccessibleEvent event(&line, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
 void InstallAccessibility() {
     static const bool installed = [] {
         QAccessible::installFactory(Factory);

@@ -7,7 +7,6 @@
 // - the about box's link is a link whose press opens it.
 #pragma once
 
-class QObject;
 class QWidget;
 
 namespace tambrit::window {
@@ -17,11 +16,8 @@ void InstallAccessibility();
 
 // Names and descriptions of the main window's controls where their captions say too little
 // (abbreviations, operator signs, lines without a caption). The display lines keep their text as
-// what is read: an accessible name would hide it.
+// what is read (an accessible name would hide it), and a label announces each new text itself.
 void DescribeMainWindow(QWidget& form);
-
-// Tells a screen reader that a line shows a new text (a label's text is its name).
-void AnnounceNewText(QObject& line);
 
 // The name of the group that holds the quantity selectors.
 inline constexpr const char* kSelectorGroupName = "величина";

@@ -364,7 +364,6 @@ void TForm1::Mirror() {
             SetTextToFit(*label, shown, UiFont(13, Weight::Bold), Panel1->x() - label->x());
             label->adjustSize();
         }
-        AnnounceNewText(*label);  // a new result, above all, is read out
     }
     for (int n = 1; n <= 7; ++n) {
         const RadioButtonData& data = controls.RadioButton(n);

@@ -1,7 +1,7 @@
 // The main window as a screen reader sees and works it, through the toolkit's accessibility
 // interfaces: roles, names, states and descriptions, the selectors' group and their activation.
-// (The toolkit hands out its change events, such as the one for a new result, only while a screen
-// reader is listening, so they cannot be seen here.)
+// The toolkit hands out its change events, such as the one for a new result, only while a screen
+// reader is listening: screen_reader_test.py sees them over AT-SPI.
 #include <QAccessible>
 #include <QLabel>
 #include <QRadioButton>

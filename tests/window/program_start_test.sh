@@ -59,7 +59,7 @@ if command -v xvfb-run >/dev/null && command -v xprop >/dev/null; then
     class=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a bash -c '
         "$1" & pid=$!
         for _ in $(seq 100); do
-            id=$(xwininfo -root -tree | awk "/PTambrit/ { print \$1; exit }")
+            id=$(xwininfo -root -tree | awk "/\"Тамбрит\": \\(\"/ { print \$1; exit }")
             [ -n "$id" ] && break
             sleep 0.1
         done

@@ -1,7 +1,6 @@
 // Start-up: the command line (--help and --version answer without a display), the application
-// and its title, the main window (whose creation sets the calculator's
-// initial state), the hidden about box, then the event loop until the main window closes.
-// Nothing is saved at exit.
+// and its title, the main window (whose creation sets the calculator's initial state), the hidden
+// about box, then the event loop until the main window closes. Nothing is saved at exit.
 #include <QApplication>
 
 #include <cstdio>
@@ -26,6 +25,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // Where the toolkit finds no display after all, one line of ours instead of its abort.
     std::optional<DisplayGuard> guard(std::in_place, argv[0]);
     QApplication application(argc, argv);
     guard.reset();

@@ -55,8 +55,11 @@ grep -q "xvfb-run -a PTambrit$" <<<"$err" || fail "started from PATH: $err"
 rmdir "$runtime"
 
 # The window's class is ASCII, as the desktop entry's StartupWMClass must match it.
+# (The X keyboard library reads its names with strndup past their end, which AddressSanitizer's
+# strict string checks report in a sanitized build; that check is off for the X11 runs.)
+x11_asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
 if command -v xvfb-run >/dev/null && command -v xprop >/dev/null; then
-    class=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a bash -c '
+    class=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ASAN_OPTIONS="$x11_asan" xvfb-run -a bash -c '
         "$1" & pid=$!
         for _ in $(seq 100); do
             id=$(xwininfo -root -tree | awk "/\"Тамбрит\": \\(\"/ { print \$1; exit }")

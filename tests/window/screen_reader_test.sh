@@ -11,8 +11,11 @@ fi
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
 trap 'rm -rf "$runtime"' EXIT
+# The X keyboard library reads its names with strndup past their end, which AddressSanitizer's
+# strict string checks report in a sanitized build: that check is off here.
+x11_asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
 # The buses' own chatter goes to a log; the test's lines to the output.
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" \
+env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$runtime" ASAN_OPTIONS="$x11_asan" \
     dbus-run-session -- xvfb-run -a /usr/bin/python3 "$here/screen_reader_test.py" "$1" \
     2>"$runtime/log"
 status=$?

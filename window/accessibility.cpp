@@ -15,6 +15,9 @@
 namespace tambrit::window {
 namespace {
 
+// The name of the group that holds the quantity selectors.
+constexpr char kSelectorGroupName[] = "величина";
+
 QList<EngineRadioButton*> SelectorsOf(const QWidget& panel) {
     QList<EngineRadioButton*> selectors =
         panel.findChildren<EngineRadioButton*>(Qt::FindDirectChildrenOnly);
@@ -76,10 +79,10 @@ class SelectorGroup final : public QAccessibleInterface {
 
 // A panel: its children as the widgets stand, and where it holds the selectors, their group in
 // the place of the first of them.
-class SelectorPanel final : public QAccessibleWidget {
+class Panel final : public QAccessibleWidget {
   public:
-    explicit SelectorPanel(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
-    ~SelectorPanel() override {
+    explicit Panel(QWidget* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+    ~Panel() override {
         if (groupId_) QAccessible::deleteAccessibleInterface(groupId_);
     }
 
@@ -129,8 +132,8 @@ class Selector final : public QAccessibleWidget {
         : QAccessibleWidget(button, QAccessible::RadioButton) {}
 
     QAccessibleInterface* parent() const override {
-        auto* panel = dynamic_cast<SelectorPanel*>(
-            QAccessible::queryAccessibleInterface(widget()->parentWidget()));
+        auto* panel =
+            dynamic_cast<Panel*>(QAccessible::queryAccessibleInterface(widget()->parentWidget()));
         return panel ? panel->Group() : QAccessibleWidget::parent();
     }
     QString text(QAccessible::Text t) const override {
@@ -194,7 +197,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* form = qobject_cast<TForm1*>(object))
         return new QAccessibleWidget(form, QAccessible::Window);
     // Every panel, as the children it holds are asked for afresh each time.
-    if (auto* panel = qobject_cast<BevelPanel*>(object)) return new SelectorPanel(panel);
+    if (auto* panel = qobject_cast<BevelPanel*>(object)) return new Panel(panel);
     return nullptr;
 }
 

@@ -19,7 +19,4 @@ void InstallAccessibility();
 // what is read (an accessible name would hide it), and a label announces each new text itself.
 void DescribeMainWindow(QWidget& form);
 
-// The name of the group that holds the quantity selectors.
-inline constexpr const char* kSelectorGroupName = "величина";
-
 }  // namespace tambrit::window

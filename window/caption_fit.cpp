@@ -40,10 +40,12 @@ int CaptionRoom(const QAbstractButton& control) {
 }
 
 QFont FontToFit(const QFont& design, const QString& text, int room) {
+    // The design font itself first: measuring it resolves the font the control will draw with.
+    if (QFontMetrics(design).horizontalAdvance(text) <= room) return design;
     QFont font = design;
-    for (int size = design.pixelSize(); size > kSmallestPixelSize; --size) {
+    for (int size = design.pixelSize() - 1; size > kSmallestPixelSize; --size) {
         font.setPixelSize(size);
-        if (QFontMetrics(font).size(0, text).width() <= room) return font;
+        if (QFontMetrics(font).horizontalAdvance(text) <= room) return font;
     }
     font.setPixelSize(kSmallestPixelSize);
     return font;
@@ -56,9 +58,8 @@ void SetTextToFit(QLabel& label, const QString& text, const QFont& design, int r
 
 void SetCaptionToFit(QAbstractButton& control, const QString& text, const QFont& design) {
     control.setText(text);
-    control.setFont(design);
-    const QFont fitted = FontToFit(design, text, CaptionRoom(control));
-    if (fitted != design) control.setFont(fitted);
+    // The room does not depend on the font: the styles' frames and indicators have fixed sizes.
+    control.setFont(FontToFit(design, text, CaptionRoom(control)));
 }
 
 }  // namespace tambrit::window

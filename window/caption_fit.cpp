@@ -41,11 +41,11 @@ int CaptionRoom(const QAbstractButton& control) {
 
 QFont FontToFit(const QFont& design, const QString& text, int room) {
     // The design font itself first: measuring it resolves the font the control will draw with.
-    if (QFontMetrics(design).horizontalAdvance(text) <= room) return design;
+    if (QFontMetrics(design).size(0, text).width() <= room) return design;
     QFont font = design;
     for (int size = design.pixelSize() - 1; size > kSmallestPixelSize; --size) {
         font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(text) <= room) return font;
+        if (QFontMetrics(font).size(0, text).width() <= room) return font;
     }
     font.setPixelSize(kSmallestPixelSize);
     return font;

@@ -1,12 +1,14 @@
-// Start-up: the application and its title, the main window (whose creation sets the calculator's
-// initial state), the hidden about box, then the event loop until the main window closes.
-// Nothing is saved at exit.
+// Start-up: the command line (--help and --version answer without a display), the application
+// and its title, the main window (whose creation sets the calculator's initial state), the hidden
+// about box, then the event loop until the main window closes. Nothing is saved at exit.
 #include <QApplication>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "about.h"
+#include "command_line.h"
 #include "desktop.h"
 #include "display_check.h"
 #include "program_icon.h"
@@ -15,12 +17,19 @@
 
 int main(int argc, char** argv) {
     using namespace tambrit::window;
+    if (const CommandLine command = ReadCommandLine(argc, argv); !command.startWindow) {
+        std::fputs(command.text.c_str(), command.toStderr ? stderr : stdout);
+        return command.exitStatus;
+    }
     if (const std::string message = NoDisplayMessage(argc, argv); !message.empty()) {
         std::fprintf(stderr, "%s\n", message.c_str());
         return 1;
     }
 
+    // Where the toolkit finds no display after all, one line of ours instead of its abort.
+    std::optional<DisplayGuard> guard(std::in_place, argv[0]);
     QApplication application(argc, argv);
+    guard.reset();
     // No application display name: X11 would append it to every window title ("О программе —
     // Тамбрит"); the main window is titled "Тамбрит" itself.
     // The window class that the desktop entry's StartupWMClass names, whatever the program's

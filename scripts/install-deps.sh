@@ -12,6 +12,9 @@ build_packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev fonts-dejavu-core
     libxcb1-dev libx11-dev
+    fonts-liberation2 # the window's typeface
+    qt6-wayland       # the window on a Wayland desktop
+    xvfb xauth        # the virtual display that the program suggests where there is none
 )
 
 # The test suite, the sanitizer build, the fuzzing run, and the virtual X server and X tools of
@@ -20,7 +23,9 @@ test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     locales
     clang libclang-rt-14-dev
-    xvfb xauth x11-utils xdotool
+    x11-utils xdotool # the X11 tests: window properties and real key presses through the server
+    weston            # the program's start under a headless compositor
+    dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 # the window over AT-SPI
     lintian desktop-file-utils appstream
 )
 

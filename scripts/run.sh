@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 cmake -S . -B build -DTAMBRIT_TESTS=OFF >/dev/null
 cmake --build build -j "$(nproc 2>/dev/null || echo 2)" --target PTambrit
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "No display found: start it from a desktop session, or under a virtual one: xvfb-run build/bin/PTambrit" >&2
+    echo "No display found: start it from a desktop session, or under a virtual one: xvfb-run -a build/bin/PTambrit" >&2
     exit 1
 fi
 exec build/bin/PTambrit "$@"

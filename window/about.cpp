@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include "accessibility.h"
 #include "bevel_panel.h"
 #include "centre.h"
 #include "desktop.h"
@@ -41,6 +42,7 @@ TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
     setWindowIcon(window::ProgramIcon());
     setFont(UiFont(11));
     setFixedSize(298, 213);
+    InstallAccessibility();
 
     Panel1 = new BevelPanel(this, BevelPanel::Border::None, BevelPanel::Bevel::Lowered,
                             BevelPanel::Bevel::Raised);
@@ -81,6 +83,7 @@ TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
     OKButton->setText(QStringLiteral("OK"));
     OKButton->setGeometry(111, 180, 75, 25);
     OKButton->setDefault(true);
+    OKButton->setFocus(Qt::OtherFocusReason);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -90,6 +93,7 @@ QString TAboutBox::ContactAddress() {
 
 void TAboutBox::ShowModal() {
     CentreOnScreen(*this);
+    OKButton->setFocus(Qt::OtherFocusReason);  // Enter and Space press OK; Tab reaches the link
     exec();
 }
 

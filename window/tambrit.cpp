@@ -13,7 +13,9 @@
 #include <exception>
 #include <optional>
 
+#include "accessibility.h"
 #include "bevel_panel.h"
+#include "caption_fit.h"
 #include "centre.h"
 #include "desktop.h"
 #include "engine_radio_button.h"
@@ -133,8 +135,10 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     setWindowIcon(ProgramIcon());
     setFont(UiFont(11));
     setFixedSize(312, 243);
+    InstallAccessibility();
     CreateControls();
     CreateContextMenu();
+    DescribeMainWindow(*this);
     FormCreate();
     CentreOnScreen(*this);
 }
@@ -190,9 +194,10 @@ void TForm1::CreateControls() {
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setGeometry(8, 72, 297, 153);
 
-    Label7 = new QLabel(QStringLiteral("округление"), Panel2);
+    Label7 = new QLabel(Panel2);
     Label7->setObjectName(QStringLiteral("Label7"));
     Panel2->Place(Label7, {122, 126, 58, 13});
+    SetTextToFit(*Label7, QStringLiteral("округление"), UiFont(11), Label7->width());
     FitHeightToFont(*Label7);
 
     // Created in tab order, which is Qt's focus chain.
@@ -201,9 +206,8 @@ void TForm1::CreateControls() {
         const int n = design.number;
         switch (design.kind) {
             case Kind::Button: {
-                auto* button = new QPushButton(caption, Panel2);
+                auto* button = new QPushButton(Panel2);
                 button->setObjectName(Designer("Button", n));
-                button->setFont(UiFont(IsSmallButton(n) ? 11 : 13, Weight::Bold));
                 if (IsRedButton(n)) {
                     QPalette red = button->palette();
                     red.setColor(QPalette::ButtonText, Qt::red);
@@ -212,6 +216,7 @@ void TForm1::CreateControls() {
                 // A clicked button keeps the focus, also where the platform would not give it.
                 button->setFocusPolicy(Qt::StrongFocus);
                 Panel2->Place(button, design.place.Rect());
+                SetCaptionToFit(*button, caption, UiFont(IsSmallButton(n) ? 11 : 13, Weight::Bold));
                 connect(button, &QPushButton::clicked, this,
                         [this, n] { RunEvent([this, n] { calc_.ButtonClick(n); }); });
                 buttons_[static_cast<std::size_t>(n - 1)] = button;
@@ -220,19 +225,21 @@ void TForm1::CreateControls() {
             case Kind::Radio: {
                 auto* radio = new EngineRadioButton(Panel2);
                 radio->setObjectName(Designer("RadioButton", n));
-                radio->setText(
-                    QString::fromUtf8(calc_.Controls().RadioButton(design.number).Caption));
                 Panel2->Place(radio, design.place.Rect());
+                SetCaptionToFit(*radio,
+                                QString::fromStdString(calc_.Controls().RadioButton(n).Caption),
+                                UiFont(11));
                 connect(radio, &QAbstractButton::clicked, this,
                         [this, n] { RunEvent([this, n] { calc_.RadioClick(n); }); });
                 radios_[static_cast<std::size_t>(n - 1)] = radio;
                 break;
             }
             case Kind::CheckBox:
-                CheckBox1 = new QCheckBox(caption, Panel2);
+                CheckBox1 = new QCheckBox(Panel2);
                 CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
                 CheckBox1->setFocusPolicy(Qt::StrongFocus);
                 Panel2->Place(CheckBox1, design.place.Rect());
+                SetCaptionToFit(*CheckBox1, caption, UiFont(11));
                 connect(CheckBox1, &QCheckBox::toggled, this, [this](bool ticked) {
                     RunEvent([this, ticked] { calc_.SetCheckBox1(ticked); });
                 });
@@ -357,14 +364,23 @@ void TForm1::Mirror() {
     for (int n = 1; n <= 6; ++n) {
         QLabel* label = labels_[static_cast<std::size_t>(n - 1)];
         const std::string& text = controls.Label(n);
-        label->setText(kLabels[n - 1].onDisplay ? DisplayTail(text) : QString::fromStdString(text));
-        if (!kLabels[n - 1].onDisplay) label->adjustSize();
+        const QString shown =
+            kLabels[n - 1].onDisplay ? DisplayTail(text) : QString::fromStdString(text);
+        if (shown == label->text()) continue;
+        if (kLabels[n - 1].onDisplay) {
+            label->setText(shown);
+        } else {
+            // A quantity-name line ends where the display panel begins.
+            SetTextToFit(*label, shown, UiFont(13, Weight::Bold), Panel1->x() - label->x());
+            label->adjustSize();
+        }
     }
     for (int n = 1; n <= 7; ++n) {
         const RadioButtonData& data = controls.RadioButton(n);
         EngineRadioButton* radio = radios_[static_cast<std::size_t>(n - 1)];
         const QSignalBlocker blocker(radio);
-        radio->setText(QString::fromStdString(data.Caption));
+        if (const QString caption = QString::fromStdString(data.Caption); caption != radio->text())
+            SetCaptionToFit(*radio, caption, UiFont(11));
         radio->setEnabled(data.Enabled);
         radio->setChecked(data.Checked);
         // Tab enters the group at its selected button, as radio groups do.

@@ -10,9 +10,10 @@ namespace tambrit::window {
 enum class Weight { Normal, Bold };
 
 // The designed typeface at a character height in pixels (96 per inch; high-DPI scaling enlarges
-// it). The fixed widths of the designs' captions were measured in "MS Sans Serif"; where the system
-// lacks it, a typeface of the same narrow proportions is taken if there is one, since wider ones
-// cut off captions such as "Расстояние", and only then the platform's sans-serif typeface.
+// it). The fixed widths of the designs' captions were measured in a narrow sans-serif typeface;
+// "Liberation Sans" (installed with the program) has its proportions, and so do a few others taken
+// where it is missing. Only then the platform's sans-serif typeface, which may be wider: the
+// captions then shrink where they would be cut (caption_fit.h).
 QFont UiFont(int pixelHeight, Weight weight = Weight::Normal);
 
 // The family that UiFont() uses on this system.

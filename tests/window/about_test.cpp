@@ -1,4 +1,6 @@
 // The about box alone: its layout and texts, the contact link, and what closes it.
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -110,6 +112,45 @@ class AboutTest : public QObject {
         QVERIFY(openAfterClick);
         QCOMPARE(desktop_->opened,
                  QList<QUrl>{QUrl(QStringLiteral("mailto:") + TAboutBox::ContactAddress())});
+    }
+
+    // Tab reaches the address, Space opens it, and Enter still presses OK.
+    void linkByKeyboard() {
+        QString focusAtStart, focusAfterTab;
+        bool openAfterSpace = false;
+        ShowModal([&] {
+            if (!QTest::qWaitForWindowActive(about_.get())) return;
+            const auto focus = [this] { return about_->focusWidget(); };
+            focusAtStart = focus()->objectName();
+            QTest::keyClick(focus(), Qt::Key_Tab);
+            focusAfterTab = focus()->objectName();
+            QTest::keyClick(focus(), Qt::Key_Space);
+            openAfterSpace = about_->isVisible();
+            QTest::keyClick(focus(), Qt::Key_Return);
+        });
+        QCOMPARE(focusAtStart, QStringLiteral("OKButton"));
+        QCOMPARE(focusAfterTab, QStringLiteral("Label2"));
+        QVERIFY(openAfterSpace);
+        QCOMPARE(desktop_->opened,
+                 QList<QUrl>{QUrl(QStringLiteral("mailto:") + TAboutBox::ContactAddress())});
+        QVERIFY(!about_->isVisible());
+        QCOMPARE(about_->result(), int{QDialog::Accepted});
+    }
+
+    void linkForAScreenReader() {
+        QAccessibleInterface* link =
+            QAccessible::queryAccessibleInterface(about_->findChild<QLabel*>("Label2"));
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), TAboutBox::ContactAddress());
+        QVERIFY(link->state().focusable);
+        QAccessibleActionInterface* actions = link->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(desktop_->opened.size(), 1);
+        QVERIFY(QAccessible::queryAccessibleInterface(about_->findChild<QPushButton*>("OKButton"))
+                    ->state()
+                    .defaultButton);
     }
 
     void closing_data() {

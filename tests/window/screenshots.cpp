@@ -1,5 +1,7 @@
 // Draws the README's pictures of the real windows: the main window in the middle of a time times
 // tariff calculation, and the about box. Usage: window_screenshots <folder>
+// Needs no display. The fonts are those of a fresh system with the program's packages unless
+// FONTCONFIG_FILE names other ones.
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -30,6 +32,18 @@ struct CommaDesktop final : Desktop {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The same pictures on every machine: drawn off screen, so that neither a display nor a
+    // desktop's theme and scaling take part, in the fonts of a fresh system with the program's
+    // packages, drawn the same way everywhere.
+    for (const char* setting : {"QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR",
+                                "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI"})
+        qunsetenv(setting);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef TAMBRIT_SCREENSHOT_FONTS
+    qputenv("FONTCONFIG_FILE",
+            qEnvironmentVariable("FONTCONFIG_FILE", QStringLiteral(TAMBRIT_SCREENSHOT_FONTS))
+                .toLocal8Bit());
+#endif
     QApplication application(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: window_screenshots <folder>\n");

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The program as a user starts it: --help and --version without any display, a refused option,
+# one line and status 1 where no display can be opened, and the window's class under a virtual
+# X server. Usage: program_start_test.sh <path of PTambrit>
+set -uo pipefail
+program=$1
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# Runs the program without any display; sets out, err and status.
+run_bare() {
+    local outfile errfile
+    outfile=$(mktemp) errfile=$(mktemp)
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >"$outfile" 2>"$errfile"
+    status=$?
+    out=$(cat "$outfile") err=$(cat "$errfile")
+    rm -f "$outfile" "$errfile"
+}
+
+run_bare "$program" --help
+[ $status -eq 0 ] || fail "--help: status $status"
+[[ $out == Usage:* ]] || fail "--help: no usage: $out"
+[ -z "$err" ] || fail "--help: stderr: $err"
+
+run_bare "$program" --version
+[ $status -eq 0 ] && [ "$out" = "Тамбрит 0.5" ] || fail "--version: status $status, '$out'"
+
+run_bare "$program" --frobnicate
+[ $status -ne 0 ] && [ -z "$out" ] && [ "$(wc -l <<<"$err")" -eq 1 ] ||
+    fail "unknown option: status $status, out '$out', err '$err'"
+
+# Where no display can be opened: one line of the program's own, status 1.
+runtime=$(mktemp -d)
+check_no_display() {
+    local what=$1
+    shift
+    run_bare "$@"
+    [ $status -eq 1 ] || fail "$what: status $status"
+    [ "$(wc -l <<<"$err")" -eq 1 ] || fail "$what: not one line: $err"
+    grep -qi reinstall <<<"$err" && fail "$what: the toolkit's abort: $err"
+    echo "$what: $err"
+}
+check_no_display "no display at all" "$program"
+check_no_display "DISPLAY without a server" DISPLAY=:7919 "$program"
+check_no_display "WAYLAND_DISPLAY without a compositor" XDG_RUNTIME_DIR="$runtime" \
+    WAYLAND_DISPLAY=tambrit-nobody "$program"
+check_no_display "unknown QT_QPA_PLATFORM" QT_QPA_PLATFORM=nosuch "$program"
+grep -q "xvfb-run -a $program" <<<"$(run_bare "$program"; echo "$err")" ||
+    fail "the message does not name the command as started"
+run_bare PATH="$(dirname "$program"):$PATH" "$(basename "$program")"
+grep -q "xvfb-run -a PTambrit$" <<<"$err" || fail "started from PATH: $err"
+rmdir "$runtime"
+
+# The window's class is ASCII and is "Tambrit", the desktop entry's StartupWMClass, whatever the
+# program's file is called; the instance name is the file's.
+# (The X keyboard library reads its names with strndup past their end, which AddressSanitizer's
+# strict string checks report in a sanitized build; that check is off for the X11 runs.)
+x11_asan=${ASAN_OPTIONS:+$ASAN_OPTIONS:}strict_string_checks=0
+if command -v xvfb-run >/dev/null && command -v xprop >/dev/null; then
+    class=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ASAN_OPTIONS="$x11_asan" xvfb-run -a bash -c '
+        "$1" & pid=$!
+        for _ in $(seq 100); do
+            id=$(xwininfo -root -tree | awk "/\"Тамбрит\": \\(\"/ { print \$1; exit }")
+            [ -n "$id" ] && break
+            sleep 0.1
+        done
+        [ -n "$id" ] && xprop -id "$id" WM_CLASS
+        kill $pid' _ "$program" 2>/dev/null)
+    echo "under Xvfb: $class"
+    [[ $class == 'WM_CLASS(STRING) = "PTambrit", "Tambrit"' ]] || fail "WM_CLASS: '$class'"
+else
+    echo "SKIP: WM_CLASS (needs xvfb-run and xprop)"
+fi
+
+[ $failures -eq 0 ] && echo "1 passed, 0 failed" || echo "0 passed, 1 failed"
+exit $((failures > 0))

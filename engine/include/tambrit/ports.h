@@ -5,8 +5,14 @@
 
 namespace tambrit {
 
-// Plain text, UTF-8. A clipboard without text reads as an empty text; one that cannot be opened
-// (another program holds it) raises CalcFault(FaultKind::ClipboardUnavailable).
+// Plain text, UTF-8.
+//
+// The failure contract: a clipboard that cannot be opened (another program holds it, or its owner
+// does not answer) raises CalcFault(FaultKind::ClipboardUnavailable), "Cannot open clipboard", from
+// Text() or SetText() and changes nothing. The engine lets it abandon the event like any fault: a
+// paste has already emptied the entry, a copy leaves the clipboard as it was, and the context menu
+// does not open, its paste item left disabled. A clipboard that opens but holds no text is not a
+// failure: Text() returns an empty text.
 class ClipboardPort {
   public:
     virtual ~ClipboardPort() = default;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once in a normal build, once more with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a bounded fuzzing run.
+# Builds and runs every test: once in a normal build, once on the software extended type, once
+# more with AddressSanitizer and UndefinedBehaviorSanitizer, then a bounded fuzzing run, and the
+# engine's tests in an ARM64 cross build under qemu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh test
@@ -13,6 +14,11 @@ echo "== build and test =="
 cmake -S . -B build -DTAMBRIT_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --timeout 300
+
+echo "== build and test the engine on the software extended type =="
+cmake -S . -B build-soft -DTAMBRIT_WERROR=ON -DTAMBRIT_SOFT_EXTENDED=ON -DTAMBRIT_WINDOW=OFF >/dev/null
+cmake --build build-soft -j "$jobs"
+ctest --test-dir build-soft -j "$jobs" --timeout 300
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1

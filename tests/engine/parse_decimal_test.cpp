@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 namespace tambrit {
 namespace {
 
@@ -49,6 +55,42 @@ TEST(ParseDecimal, HugeTextsGiveInfinityOrZeroInsteadOfNan) {
     EXPECT_EQ(ParseDecimal("0." + std::string(6000, '0') + "1"), 0);
     EXPECT_EQ(ParseDecimal("0E999999999999"), 0);
     EXPECT_EQ(ParseDecimal("1E999999999999"), infinity);
+}
+
+// The bits of an extended value in the x87 layout, with either type.
+void Bits(const Extended& x, std::uint64_t& significand, std::uint16_t& signExponent) {
+#if TAMBRIT_HARDWARE_EXTENDED
+    std::memcpy(&significand, &x, 8);
+    std::memcpy(&signExponent, reinterpret_cast<const char*>(&x) + 8, 2);
+#else
+    significand = x.Significand();
+    signExponent = x.SignAndExponent();
+#endif
+}
+
+// 10^n is rounded once, whatever the C library: every power of the range gives the same bits on
+// every platform (their digest here), and where long double is the x87 format they are those of
+// the C library's correctly rounded strtold.
+TEST(ParseDecimal, PowersOfTenAreCorrectlyRounded) {
+    std::uint64_t digest = 14695981039346656037u;
+    for (int n = 0; n <= 4932; ++n) {
+        const std::string text = "1E" + std::to_string(n);
+        std::uint64_t significand = 0;
+        std::uint16_t signExponent = 0;
+        Bits(ParseDecimal(text), significand, signExponent);
+        digest = (digest ^ significand ^ (std::uint64_t{signExponent} << 48)) * 1099511628211u;
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && defined(__GLIBC__)
+        const long double expected = std::strtold(text.c_str(), nullptr);
+        std::uint64_t expectedSignificand = 0;
+        std::uint16_t expectedSignExponent = 0;
+        std::memcpy(&expectedSignificand, &expected, 8);
+        std::memcpy(&expectedSignExponent, reinterpret_cast<const char*>(&expected) + 8, 2);
+        ASSERT_EQ(significand, expectedSignificand) << text;
+        ASSERT_EQ(signExponent, expectedSignExponent) << text;
+#endif
+    }
+    EXPECT_EQ(digest, 0x42a84723bc767b5fu);
+    EXPECT_TRUE(IsInf(ParseDecimal("1E4933")));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 # Installs the Debian packages that a task needs, only those that are missing.
 #   install-deps.sh build    building and running the calculator (what ./scripts/run.sh needs)
 #   install-deps.sh test     the above, and everything the test command needs
+#   install-deps.sh cross-arm64 / cross-windows    a cross build and its emulator (cross-test.sh)
 # Each group below is one list; add a package to the group whose work needs it.
 set -euo pipefail
 
@@ -18,13 +19,24 @@ test_packages=(
     clang libclang-rt-14-dev
 )
 
+# The cross builds of scripts/cross-test.sh: the compilers, the emulators, GoogleTest's sources,
+# and what the tools of this machine need to build.
+cross_common_packages=(
+    cmake g++ make
+    libgtest-dev libgmock-dev libbenchmark-dev googletest locales
+)
+cross_arm64_packages=(g++-aarch64-linux-gnu qemu-user)
+cross_windows_packages=(g++-mingw-w64-x86-64 wine wine64)
+
 packages=()
 for group in "${@:-test}"; do
     case "$group" in
         build) packages+=("${build_packages[@]}") ;;
         test) packages+=("${build_packages[@]}" "${test_packages[@]}") ;;
+        cross-arm64) packages+=("${cross_common_packages[@]}" "${cross_arm64_packages[@]}") ;;
+        cross-windows) packages+=("${cross_common_packages[@]}" "${cross_windows_packages[@]}") ;;
         *)
-            echo "install-deps.sh: unknown group '$group' (build, test)" >&2
+            echo "install-deps.sh: unknown group '$group' (build, test, cross-arm64, cross-windows)" >&2
             exit 2
             ;;
     esac

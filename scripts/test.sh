@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh test
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${TAMBRIT_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export QT_QPA_PLATFORM=offscreen
 export CTEST_OUTPUT_ON_FAILURE=1
 
@@ -30,3 +30,6 @@ ctest --test-dir build-asan -j "$jobs" --timeout 600
 
 echo "== bounded fuzzing run of the engine =="
 ./fuzz/run.sh 120
+
+echo "== the engine's tests in an ARM64 cross build, under qemu =="
+./scripts/cross-test.sh arm64

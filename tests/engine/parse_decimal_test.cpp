@@ -93,5 +93,23 @@ TEST(ParseDecimal, PowersOfTenAreCorrectlyRounded) {
     EXPECT_TRUE(IsInf(ParseDecimal("1E4933")));
 }
 
+#if TAMBRIT_HARDWARE_EXTENDED && defined(_WIN32)
+// Windows may leave the x87 rounding to 53 bits; the engine sets 64 before it computes.
+TEST(ParseDecimal, SetsTheX87To64BitPrecisionFirst) {
+    std::uint16_t control = 0;
+    asm volatile("fnstcw %0" : "=m"(control));
+    const auto doublePrecision = static_cast<std::uint16_t>((control & ~0x0300) | 0x0200);
+    asm volatile("fldcw %0" : : "m"(doublePrecision));
+    // 2^64 - 1 needs every bit of the significand: at 53 bits its digits would round on the way.
+    std::uint64_t significand = 0;
+    std::uint16_t signExponent = 0;
+    Bits(ParseDecimal("18446744073709551615"), significand, signExponent);
+    std::uint16_t after = 0;
+    asm volatile("fnstcw %0" : "=m"(after));
+    EXPECT_EQ(after & 0x0300, 0x0300);
+    EXPECT_EQ(significand, ~std::uint64_t{0});
+}
+#endif
+
 }  // namespace
 }  // namespace tambrit

@@ -9,9 +9,6 @@ namespace {
 
 constexpr long kLargestFinitePower = 4932;  // 10^4933 is beyond the largest extended value
 
-// 5^13, the largest power of five in 32 bits.
-constexpr std::uint32_t kFivePower13 = 1220703125;
-
 // A big integer, 32-bit digits from the least significant one.
 using Digits = std::vector<std::uint32_t>;
 
@@ -39,21 +36,8 @@ bool AnyBitBelow(const Digits& x, long i) {
     return part != 0 && whole < x.size() && (x[whole] & ((std::uint32_t{1} << part) - 1)) != 0;
 }
 
-}  // namespace
-
-Extended PowerOfTen(long n) {
-    if (n > kLargestFinitePower) return ExtendedInfinity();
-    // 10^n = 5^n x 2^n: the power of five exactly, then its top 64 bits rounded.
-    Digits five{1};
-    for (long k = n; k > 0; k -= 13) {
-        std::uint32_t factor = kFivePower13;
-        if (k < 13) {
-            factor = 1;
-            for (long j = 0; j < k; ++j)
-                factor *= 5;
-        }
-        MultiplyBy(five, factor);
-    }
+// 5^n x 2^n with the power of five's top 64 bits, rounded to nearest with ties to even.
+Extended Rounded(const Digits& five, long n) {
     const long bits = static_cast<long>(five.size()) * 32 - std::countl_zero(five.back());
     const long low = bits > 64 ? bits - 64 : 0;  // the bits below the kept 64
     std::uint64_t significand = 0;
@@ -67,6 +51,36 @@ Extended PowerOfTen(long n) {
         }
     }
     return Scaled(significand, exponent);
+}
+
+// Every power of the range, made once on first use (about a millisecond): 5^n grows by one
+// factor of five a step, exactly.
+const std::vector<Extended>& Table() {
+    static const std::vector<Extended> table = [] {
+        std::vector<Extended> powers;
+        powers.reserve(kLargestFinitePower + 1);
+        Digits five{1};
+        for (long n = 0; n <= kLargestFinitePower; ++n) {
+            powers.push_back(Rounded(five, n));
+            MultiplyBy(five, 5);
+        }
+        return powers;
+    }();
+    return table;
+}
+
+}  // namespace
+
+Extended PowerOfTen(long n) {
+    if (n > kLargestFinitePower) return ExtendedInfinity();
+    // Up to 10^27 the power of five fits in 64 bits and the power is exact.
+    if (n <= 27) {
+        std::uint64_t five = 1;
+        for (long k = 0; k < n; ++k)
+            five *= 5;
+        return Scaled(five, static_cast<int>(n));
+    }
+    return Table()[static_cast<std::size_t>(n)];
 }
 
 }  // namespace tambrit

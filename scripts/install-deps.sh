@@ -4,6 +4,7 @@
 #   install-deps.sh test     the above, and everything the test command needs
 #   install-deps.sh package  building the Debian package (cpack -G DEB)
 #   install-deps.sh icons    redrawing the icons from their source image (scripts/make-icons.sh)
+#   install-deps.sh cross-arm64 / cross-windows    a cross build and its emulator (cross-test.sh)
 # Each group below is one list; add a package to the group whose work needs it.
 set -euo pipefail
 
@@ -40,6 +41,15 @@ icons_packages=(
     librsvg2-bin
 )
 
+# The cross builds of scripts/cross-test.sh: the compilers, the emulators, GoogleTest's sources,
+# and what the tools of this machine need to build.
+cross_common_packages=(
+    cmake g++ make
+    libgtest-dev libgmock-dev libbenchmark-dev googletest locales
+)
+cross_arm64_packages=(g++-aarch64-linux-gnu qemu-user)
+cross_windows_packages=(g++-mingw-w64-x86-64 wine wine64)
+
 packages=()
 for group in "${@:-test}"; do
     case "$group" in
@@ -47,8 +57,11 @@ for group in "${@:-test}"; do
         test) packages+=("${build_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
         package) packages+=("${build_packages[@]}" "${package_packages[@]}") ;;
         icons) packages+=("${icons_packages[@]}") ;;
+        cross-arm64) packages+=("${cross_common_packages[@]}" "${cross_arm64_packages[@]}") ;;
+        cross-windows) packages+=("${cross_common_packages[@]}" "${cross_windows_packages[@]}") ;;
         *)
-            echo "install-deps.sh: unknown group '$group' (build, test, package, icons)" >&2
+            echo "install-deps.sh: unknown group '$group'" \
+                "(build, test, package, icons, cross-arm64, cross-windows)" >&2
             exit 2
             ;;
     esac

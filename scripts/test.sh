@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once in a normal build, once more with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a bounded fuzzing run.
+# Builds and runs every test: once in a normal build, once on the software extended type, once
+# more with AddressSanitizer and UndefinedBehaviorSanitizer, then a bounded fuzzing run, and the
+# engine's tests in an ARM64 cross build under qemu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh test
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${TAMBRIT_JOBS:-$(nproc 2>/dev/null || echo 2)}
 export QT_QPA_PLATFORM=offscreen
 export CTEST_OUTPUT_ON_FAILURE=1
 
@@ -13,6 +14,11 @@ echo "== build and test =="
 cmake -S . -B build -DTAMBRIT_WERROR=ON -DTAMBRIT_TESTS=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build -j "$jobs" --timeout 300
+
+echo "== build and test the engine on the software extended type =="
+cmake -S . -B build-soft -DTAMBRIT_WERROR=ON -DTAMBRIT_SOFT_EXTENDED=ON -DTAMBRIT_WINDOW=OFF >/dev/null
+cmake --build build-soft -j "$jobs"
+ctest --test-dir build-soft -j "$jobs" --timeout 300
 
 echo "== build and test with AddressSanitizer and UndefinedBehaviorSanitizer =="
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1
@@ -24,3 +30,6 @@ ctest --test-dir build-asan -j "$jobs" --timeout 600
 
 echo "== bounded fuzzing run of the engine =="
 ./fuzz/run.sh 120
+
+echo "== the engine's tests in an ARM64 cross build, under qemu =="
+./scripts/cross-test.sh arm64

@@ -8,41 +8,47 @@
 namespace tambrit {
 
 Extended RoundHundredths(Extended x) {
-    return IntPart(x * 100 + 0.5L) / 100;
+    RequireExtendedPrecision();
+    return IntPart(x * 100 + 0.5) / 100;
 }
 
 Extended HmmToMinutes(double x) {
+    RequireExtendedPrecision();
     return FracPart(x) * 100 + IntPart(x) * 60;
 }
 
 double HmmToHours(double x) {
+    RequireExtendedPrecision();
     return Store(IntPart(x) + FracPart(x) * 100 / 60);
 }
 
 double MinutesToHmm(double minutes) {
+    RequireExtendedPrecision();
     const Extended h = IntPart(minutes / Extended{60});
-    const Extended m = IntPart(minutes - h * 60 + 0.5L);
+    const Extended m = IntPart(minutes - h * 60 + 0.5);
     if (m == 60) return Store(h + 1);
     return Store(m / 100 + h);
 }
 
 double HoursToHmm(double hours) {
+    RequireExtendedPrecision();
     const Extended h = IntPart(hours);
-    const Extended m = IntPart(FracPart(hours) * 60 + 0.5L);
+    const Extended m = IntPart(FracPart(hours) * 60 + 0.5);
     if (m == 60) return Store(h + 1);
     return Store(m / 100 + h);
 }
 
 double HoursToHmmRounded(double hours, bool stepwiseRounding) {
+    RequireExtendedPrecision();
     double v;
     if (stepwiseRounding) {
-        const Extended hundredths = IntPart(FracPart(hours) * 100 + 0.5L);
+        const Extended hundredths = IntPart(FracPart(hours) * 100 + 0.5);
         v = Store(IntPart(hours) + hundredths * 60 / 100 / 100);
     } else {
         v = Store(IntPart(hours) + FracPart(hours) * 60 / 100);
     }
     v = Store(RoundHundredths(v));
-    if (IntPart(FracPart(v) * 100 + 0.5L) == 60) v = Store(IntPart(v) + 1);
+    if (IntPart(FracPart(v) * 100 + 0.5) == 60) v = Store(IntPart(v) + 1);
     return v;
 }
 
@@ -79,6 +85,7 @@ bool DecimalFractionAbove59(double v) {
 }  // namespace
 
 double CoerceToHmm(double v) {
+    RequireExtendedPrecision();
     if (v > 0 && DecimalFractionAbove59(v)) return Store(IntPart(v) + FracPart(v) * 6 / 10);
     return v;
 }

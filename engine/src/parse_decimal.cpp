@@ -1,8 +1,7 @@
 #include "tambrit/parse_decimal.h"
 
-#include <cmath>
-
 #include "entry_codes.h"
+#include "power_of_ten.h"
 
 namespace tambrit {
 namespace {
@@ -13,6 +12,7 @@ constexpr long kExponentClamp = 1'000'000'000;
 }  // namespace
 
 Extended ParseDecimal(std::string_view text) {
+    RequireExtendedPrecision();
     std::size_t i = 0;
     const std::size_t n = text.size();
     Extended m = 0;
@@ -55,10 +55,11 @@ Extended ParseDecimal(std::string_view text) {
     Extended value = m;
     // Zero stays zero and an overflowed mantissa stays infinite, whatever the power: 0 x inf and
     // inf / inf would be NaN, which no entry may turn into.
-    if (m != 0 && !std::isinf(m)) {
+    // The power itself is correctly rounded, so that the value is the same with any C library.
+    if (m != 0 && !IsInf(m)) {
         const long power = exponent - decimals;
-        if (power > 0) value = m * std::pow(Extended{10}, static_cast<Extended>(power));
-        if (power < 0) value = m / std::pow(Extended{10}, static_cast<Extended>(-power));
+        if (power > 0) value = m * PowerOfTen(power);
+        if (power < 0) value = m / PowerOfTen(-power);
     }
     return negative ? -value : value;
 }

@@ -182,13 +182,13 @@ class Arithmetic {
     // Time sum and difference, in whole minutes.
     void B() {
         s_.ResultValue = Store(HmmToMinutes(s_.Operand1) + HmmToMinutes(s_.Operand2));
-        s_.ResultValue = Store(IntPart(s_.ResultValue + 0.5L));
+        s_.ResultValue = Store(IntPart(Extended{s_.ResultValue} + 0.5));
         s_.ResultValue = MinutesToHmm(s_.ResultValue);
     }
 
     void C() {
         s_.ResultValue = Store(HmmToMinutes(s_.Operand1) - HmmToMinutes(s_.Operand2));
-        s_.ResultValue = Store(IntPart(s_.ResultValue + 0.5L));
+        s_.ResultValue = Store(IntPart(Extended{s_.ResultValue} + 0.5));
         if (s_.ResultValue < 0) s_.ResultValue = 0;  // a time difference is never negative
         s_.ResultValue = MinutesToHmm(s_.ResultValue);
     }
@@ -203,7 +203,7 @@ class Arithmetic {
     void E() {
         s_.ResultValue = Store(HmmToMinutes(s_.Operand1));
         if (stepwise_)
-            s_.ResultValue = Store(IntPart(s_.ResultValue + 0.5L) * s_.Operand2);
+            s_.ResultValue = Store(IntPart(Extended{s_.ResultValue} + 0.5) * s_.Operand2);
         else
             s_.ResultValue = Store(Extended{s_.ResultValue} * s_.Operand2);
         s_.ResultValue = MinutesToHmm(s_.ResultValue);
@@ -221,7 +221,8 @@ class Arithmetic {
         const double h = HmmToHours(s_.Operand2);
         s_.ResultValue = h;
         if (stepwise_)
-            s_.ResultValue = Store(IntPart(IntPart(h * 100.0L + 0.5L) * s_.Operand1 + 0.5L) / 100);
+            s_.ResultValue =
+                Store(IntPart(IntPart(Extended{h} * 100 + 0.5) * s_.Operand1 + 0.5) / 100);
         else
             s_.ResultValue = Store(RoundHundredths(Extended{s_.Operand1} * h));
     }
@@ -231,7 +232,7 @@ class Arithmetic {
     void H() {
         const double h = HmmToHours(s_.Operand2);
         s_.ResultValue = h;
-        const Extended divisor = stepwise_ ? IntPart(h * 100.0L + 0.5L) / 100 : Extended{h};
+        const Extended divisor = stepwise_ ? IntPart(Extended{h} * 100 + 0.5) / 100 : Extended{h};
         s_.ResultValue = Store(RoundHundredths(Divide(s_.Operand1, divisor)));
     }
 
@@ -266,6 +267,7 @@ class Arithmetic {
 }  // namespace
 
 void Vych(CalcState& state, bool stepwiseRounding) {
+    RequireExtendedPrecision();
     Arithmetic(state, stepwiseRounding).Run();
 }
 

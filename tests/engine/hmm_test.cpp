@@ -9,17 +9,17 @@ namespace tambrit {
 namespace {
 
 // h.mm results are compared as the decimal the user sees, to the hundredth.
-std::string Hundredths(long double x) {
+std::string Hundredths(Extended x) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.2Lf", x);
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(x));
     return text;
 }
 
 TEST(Rounding, IntPartAndRoundHundredths) {
-    EXPECT_EQ(IntPart(2.7L), 2);
-    EXPECT_EQ(IntPart(-2.7L), -2);
-    EXPECT_EQ(IntPart(1e300L), 1e300L);  // no integer type in between
-    EXPECT_EQ(FracPart(-2.5L), -0.5L);
+    EXPECT_EQ(IntPart(2.7), 2);
+    EXPECT_EQ(IntPart(-2.7), -2);
+    EXPECT_EQ(IntPart(1e300), 1e300);  // no integer type in between
+    EXPECT_EQ(FracPart(-2.5), -0.5);
 
     const struct {
         double x;
@@ -97,10 +97,10 @@ TEST(CoerceToHmm, OnlyAFractionAbove59IsReadAsDecimalHours) {
 }
 
 TEST(Store, OverflowsBeyondTheDoubleRange) {
-    EXPECT_THROW(Store(1e309L), CalcFault);
-    EXPECT_EQ(Store(1.5L), 1.5);
+    EXPECT_THROW(Store(Extended{1e308} * 10), CalcFault);
+    EXPECT_EQ(Store(1.5), 1.5);
     try {
-        Store(-1e400L);
+        Store(-(Extended{1e200} * 1e200));
         FAIL();
     } catch (const CalcFault& fault) {
         EXPECT_STREQ(fault.what(), "Floating point overflow");

@@ -36,25 +36,26 @@ class Arithmetic {
     void TimeFirst() {
         switch (s_.PendingOp) {
             case key::Add: {
-                B();
+                TimeSum();
                 return Label(Q::Time);
             }
             case key::Subtract: {
-                C();
+                TimeDifference();
                 return Label(Q::Time);
             }
             case key::Multiply:
                 if (Second(Q::Number)) {
-                    E();
+                    TimeTimesNumber();
                     return Label(Q::Time);
                 }
-                F();  // a time times anything else: the product, labelled only for the rates
+                TimeTimesRate();  // a time times anything else: the product, labelled only for the
+                                  // rates
                 if (Second(Q::Tariff)) Label(Q::Sum);
                 if (Second(Q::Consumption)) Label(Q::Fuel);
                 if (Second(Q::Speed)) Label(Q::Distance);
                 return;
             case key::Divide: {
-                D();
+                TimeByNumber();
                 return Label(Q::Time);
             }
         }
@@ -62,27 +63,27 @@ class Arithmetic {
 
     void SpeedFirst() {
         if (s_.PendingOp == key::Multiply && Second(Q::Time)) {
-            G();
+            RateTimesTime();
             return Label(Q::Distance);
         }
-        if (A()) Label(Q::Speed);
+        if (PlainArithmetic()) Label(Q::Speed);
     }
 
     void DistanceFirst() {
         if (s_.PendingOp != key::Divide) {
-            if (A()) Label(Q::Distance);
+            if (PlainArithmetic()) Label(Q::Distance);
             return;
         }
         if (Second(Q::Time)) {
-            H();
+            AmountPerTime();
             return Label(Q::Speed);
         }
         if (Second(Q::Speed)) {
-            J();
+            DistanceOverSpeed();
             return Label(Q::Time);
         }
         if (Second(Q::Number)) {
-            A();
+            PlainArithmetic();
             return Label(Q::Distance);
         }
         // A distance divided by anything else changes nothing.
@@ -90,17 +91,17 @@ class Arithmetic {
 
     void NumberFirst() {
         if (s_.PendingOp != key::Multiply) {
-            if (A()) Label(Q::Number);
+            if (PlainArithmetic()) Label(Q::Number);
             return;
         }
         if (Second(Q::Time)) {
-            I();
+            NumberTimesTime();
             return Label(Q::Time);
         }
         // A number scales any quantity but a tariff, and the product keeps that quantity.
         for (Q kind : {Q::Speed, Q::Distance, Q::Sum, Q::Fuel, Q::Consumption, Q::Number})
             if (Second(kind)) {
-                A();
+                PlainArithmetic();
                 return Label(kind);
             }
     }
@@ -109,28 +110,28 @@ class Arithmetic {
         switch (s_.PendingOp) {
             case key::Add:
             case key::Subtract:
-                A();
+                PlainArithmetic();
                 return Label(Q::Sum);
             case key::Multiply:
                 if (Second(Q::Number)) {
-                    L();
+                    MoneyTimesNumber();
                     return Label(Q::Sum);
                 }
                 // Money times a time: the money typed first is a rate.
                 s_.Quantity1 = NameOf(Q::Tariff);
                 s_.Unit1 = UnitOf(Q::Tariff);
                 {
-                    G();
+                    RateTimesTime();
                     return Label(Q::Sum);
                 }
             case key::Divide:
                 if (IsUnit(s_.Unit2, Q::Tariff)) {
-                    K();
+                    AmountOverRate();
                     return Label(Q::Time);
                 }
                 // Money per hour: a tariff when shown, a sum when it runs on into the next step.
                 {
-                    H();
+                    AmountPerTime();
                     return Label(EndedByEquals() ? Q::Tariff : Q::Sum);
                 }
         }
@@ -138,29 +139,30 @@ class Arithmetic {
 
     void FuelFirst() {
         if (s_.PendingOp != key::Divide) {
-            if (A()) Label(Q::Fuel);
+            if (PlainArithmetic()) Label(Q::Fuel);
             return;
         }
         if (Second(Q::Consumption)) {
-            K();
+            AmountOverRate();
             return Label(Q::Time);
         }
-        H();
+        AmountPerTime();
         Label(Q::Consumption);
     }
 
     void ConsumptionFirst() {
         if (s_.PendingOp == key::Multiply) {
-            G();
+            RateTimesTime();
             return Label(Q::Fuel);
         }
-        if (A()) Label(Q::Consumption);
+        if (PlainArithmetic()) Label(Q::Consumption);
     }
 
     // --- Formulas ---
+    // Each keeps its historical letter, A to L, at the start of its comment.
 
-    // Plain arithmetic. False for an operator code that is none of the four.
-    bool A() {
+    // A: plain arithmetic of the two operands. False for an operator code that is none of the four.
+    bool PlainArithmetic() {
         const Extended a = s_.Operand1, b = s_.Operand2;
         switch (s_.PendingOp) {
             case key::Add:
@@ -179,28 +181,29 @@ class Arithmetic {
         return false;
     }
 
-    // Time sum and difference, in whole minutes.
-    void B() {
+    // B: the sum of two times, in whole minutes.
+    void TimeSum() {
         s_.ResultValue = Store(HmmToMinutes(s_.Operand1) + HmmToMinutes(s_.Operand2));
         s_.ResultValue = Store(IntPart(Extended{s_.ResultValue} + 0.5));
         s_.ResultValue = MinutesToHmm(s_.ResultValue);
     }
 
-    void C() {
+    // C: the difference of two times, in whole minutes.
+    void TimeDifference() {
         s_.ResultValue = Store(HmmToMinutes(s_.Operand1) - HmmToMinutes(s_.Operand2));
         s_.ResultValue = Store(IntPart(Extended{s_.ResultValue} + 0.5));
         if (s_.ResultValue < 0) s_.ResultValue = 0;  // a time difference is never negative
         s_.ResultValue = MinutesToHmm(s_.ResultValue);
     }
 
-    // Time divided by a number.
-    void D() {
+    // D: a time divided by a number.
+    void TimeByNumber() {
         s_.ResultValue = Store(Divide(HmmToMinutes(s_.Operand1), s_.Operand2));
         s_.ResultValue = MinutesToHmm(s_.ResultValue);
     }
 
-    // Time multiplied by a number.
-    void E() {
+    // E: a time multiplied by a number.
+    void TimeTimesNumber() {
         s_.ResultValue = Store(HmmToMinutes(s_.Operand1));
         if (stepwise_)
             s_.ResultValue = Store(IntPart(Extended{s_.ResultValue} + 0.5) * s_.Operand2);
@@ -209,15 +212,15 @@ class Arithmetic {
         s_.ResultValue = MinutesToHmm(s_.ResultValue);
     }
 
-    // Time multiplied by a rate: the time goes through decimal hours.
-    void F() {
+    // F: a time multiplied by a rate: the time goes through decimal hours.
+    void TimeTimesRate() {
         s_.ResultValue = HmmToHours(s_.Operand1);
         if (stepwise_) s_.ResultValue = Store(RoundHundredths(s_.ResultValue));
         s_.ResultValue = Store(RoundHundredths(Extended{s_.ResultValue} * s_.Operand2));
     }
 
-    // Rate multiplied by a time (the second operand).
-    void G() {
+    // G: a rate multiplied by a time (the second operand).
+    void RateTimesTime() {
         const double h = HmmToHours(s_.Operand2);
         s_.ResultValue = h;
         if (stepwise_)
@@ -227,35 +230,35 @@ class Arithmetic {
             s_.ResultValue = Store(RoundHundredths(Extended{s_.Operand1} * h));
     }
 
-    // Amount divided by a time (the second operand). For a time of 0.00 the hours, 0, stay in
+    // H: an amount divided by a time (the second operand). For a time of 0.00 the hours, 0, stay in
     // ResultValue when the division faults.
-    void H() {
+    void AmountPerTime() {
         const double h = HmmToHours(s_.Operand2);
         s_.ResultValue = h;
         const Extended divisor = stepwise_ ? IntPart(Extended{h} * 100 + 0.5) / 100 : Extended{h};
         s_.ResultValue = Store(RoundHundredths(Divide(s_.Operand1, divisor)));
     }
 
-    // Number multiplied by a time: hours back into h.mm.
-    void I() {
-        G();
+    // I: a number multiplied by a time: hours back into h.mm.
+    void NumberTimesTime() {
+        RateTimesTime();
         s_.ResultValue = HoursToHmm(s_.ResultValue);
     }
 
-    // Distance divided by a speed: decimal hours into h.mm.
-    void J() {
+    // J: a distance divided by a speed: decimal hours into h.mm.
+    void DistanceOverSpeed() {
         s_.ResultValue = Store(Divide(s_.Operand1, s_.Operand2));
         s_.ResultValue = HoursToHmm(s_.ResultValue);
     }
 
-    // Amount divided by a rate: decimal hours into h.mm through hundredths.
-    void K() {
+    // K: an amount divided by a rate: decimal hours into h.mm through hundredths.
+    void AmountOverRate() {
         s_.ResultValue = Store(Divide(s_.Operand1, s_.Operand2));
         s_.ResultValue = HoursToHmmRounded(s_.ResultValue, stepwise_);
     }
 
-    // Sum or tariff multiplied by a number.
-    void L() {
+    // L: a sum or tariff multiplied by a number.
+    void MoneyTimesNumber() {
         s_.ResultValue = Store(Extended{s_.Operand1} * s_.Operand2);
         if (stepwise_) s_.ResultValue = Store(RoundHundredths(s_.ResultValue));
     }

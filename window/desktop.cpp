@@ -5,9 +5,13 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "x11_held_back_keys.h"
+
 namespace tambrit::window {
 
 void Desktop::ShowFault(QWidget* owner, const QString& title, const QString& message) {
+    // Keys typed for the owner just before the box blocked it run once the box has closed.
+    const HeldBackKeys keys(owner);
     QMessageBox::critical(owner, title, message, QMessageBox::Ok);
 }
 

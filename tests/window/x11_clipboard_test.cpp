@@ -244,19 +244,36 @@ class X11ClipboardTest : public QObject {
     }
 
     // The clipboard is read without an event loop: real key presses that wait in the window's
-    // queue while the owner is being waited for run after the fault, in order, and none is lost.
+    // queue while the owner is being waited for run after the fault, in order, and none is lost,
+    // also when the real message box has blocked the window in between. A shifted symbol keeps
+    // the character it typed.
+    void keysPressedMeanwhileRunAfterwardsInOrder_data() {
+        QTest::addColumn<bool>("realBox");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList digits{"1", "2"}, symbol{"1", "asterisk", "2"};
+        QTest::newRow("digits") << false << digits << QStringList{"12`", "", ""};
+        QTest::newRow("digits, real message box") << true << digits << QStringList{"12`", "", ""};
+        QTest::newRow("shifted symbol") << false << symbol << QStringList{"1,00`", "* 2р/ч", ""};
+        QTest::newRow("shifted symbol, real message box")
+            << true << symbol << QStringList{"1,00`", "* 2р/ч", ""};
+    }
     void keysPressedMeanwhileRunAfterwardsInOrder() {
+        QFETCH(bool, realBox);
+        QFETCH(QStringList, typed);
+        QFETCH(QStringList, shown);
+        desktop_->realBox = realBox;
         ClipboardOwner silent({"silent"});
         QVERIFY(TakenOver(silent));
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
         // Through the X server, as a keyboard types them; Qt has them queued but not yet handled
         // when the V below is.
-        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"key", "1", "2"}), 0);
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), QStringList{"key"} + typed), 0);
         QVERIFY(Press({Key(Qt::Key_V)}));
-        QTRY_COMPARE(Line(1), QStringLiteral("12`"));
+        QTRY_COMPARE((QStringList{Line(1), Line(2), Line(3)}), shown);
         QCOMPARE(desktop_->faults.size(), 1);
-        QCOMPARE(desktop_->faults[0].entry, QString());  // "1" and "2" had not run during the wait
+        QCOMPARE(desktop_->faults[0].entry, QString());  // nothing typed had run during the wait
     }
 
     // A copy only takes the clipboard over, so a silent owner does not stop it; the window's own

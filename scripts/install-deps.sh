@@ -2,6 +2,7 @@
 # Installs the Debian packages that a task needs, only those that are missing.
 #   install-deps.sh build    building and running the calculator (what ./scripts/run.sh needs)
 #   install-deps.sh test     the above, and everything the test command needs
+#   install-deps.sh bench    the above, and the start-up benchmark (bench-startup.sh)
 # Each group below is one list; add a package to the group whose work needs it.
 set -euo pipefail
 
@@ -18,13 +19,19 @@ test_packages=(
     clang libclang-rt-14-dev
 )
 
+# The start-up benchmark (bench-startup.sh): the virtual X server, the damage watch, the typeface.
+bench_packages=(
+    xvfb xauth libxcb-damage0-dev fonts-liberation2 python3
+)
+
 packages=()
 for group in "${@:-test}"; do
     case "$group" in
         build) packages+=("${build_packages[@]}") ;;
         test) packages+=("${build_packages[@]}" "${test_packages[@]}") ;;
+        bench) packages+=("${build_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
         *)
-            echo "install-deps.sh: unknown group '$group' (build, test)" >&2
+            echo "install-deps.sh: unknown group '$group' (build, test, bench)" >&2
             exit 2
             ;;
     esac

@@ -1,0 +1,99 @@
+// first_frame PROGRAM [ARGS...]: starts PROGRAM on the X display of $DISPLAY and prints, on one
+// line, the milliseconds from its start to the first drawing on one of its windows and its resident
+// memory in KiB at that moment, then ends it.
+//
+// Every top-level window gets a damage watch as soon as the server reports its creation, long
+// before it can be mapped and painted. There is no window manager under the virtual server and
+// toolkits create their windows with no background, so mapping draws nothing: the first damage is
+// the program's own first frame.
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "first_frame: %s\n", what);
+    std::exit(1);
+}
+
+long ResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+struct EventFree {
+    void operator()(xcb_generic_event_t* e) const { std::free(e); }
+};
+using Event = std::unique_ptr<xcb_generic_event_t, EventFree>;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) Fail("usage: first_frame PROGRAM [ARGS...]");
+
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x)) Fail("cannot open the display");
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x, &xcb_damage_id);
+    if (!damage || !damage->present) Fail("the X server has no DAMAGE extension");
+    std::free(xcb_damage_query_version_reply(
+        x, xcb_damage_query_version(x, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
+        nullptr));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_request_check(x, xcb_change_window_attributes_checked(x, root, XCB_CW_EVENT_MASK, &mask));
+
+    pid_t pid = 0;
+    const Clock::time_point start = Clock::now();
+    if (posix_spawnp(&pid, argv[1], nullptr, nullptr, argv + 1, environ) != 0)
+        Fail("cannot start the program");
+
+    const Clock::time_point deadline = start + std::chrono::seconds(20);
+    double firstFrameMs = -1;
+    while (firstFrameMs < 0) {
+        Event event(xcb_poll_for_event(x));
+        if (!event) {
+            if (xcb_connection_has_error(x)) Fail("lost the display");
+            if (Clock::now() > deadline || waitpid(pid, nullptr, WNOHANG) == pid)
+                Fail("the program drew no window");
+            pollfd readable{xcb_get_file_descriptor(x), POLLIN, 0};
+            poll(&readable, 1, 100);
+            continue;
+        }
+        const std::uint8_t type = event->response_type & 0x7F;
+        if (type == XCB_CREATE_NOTIFY) {
+            const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event.get());
+            xcb_damage_create(x, xcb_generate_id(x), created->window,
+                              XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_flush(x);
+        } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
+            firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        }
+    }
+    const long rss = ResidentKiB(pid);
+    std::printf("%.3f %ld\n", firstFrameMs, rss);
+
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    xcb_disconnect(x);
+    return 0;
+}

@@ -15,6 +15,7 @@
 
 #include "bevel_panel.h"
 #include "centre.h"
+#include "coloured_button.h"
 #include "desktop.h"
 #include "engine_radio_button.h"
 #include "program_icon.h"
@@ -202,14 +203,10 @@ void TForm1::CreateControls() {
         const int n = design.number;
         switch (design.kind) {
             case Kind::Button: {
-                auto* button = new QPushButton(caption, Panel2);
+                auto* button = IsRedButton(n) ? new ColouredButton(caption, Qt::red, Panel2)
+                                              : new QPushButton(caption, Panel2);
                 button->setObjectName(Designer("Button", n));
                 button->setFont(UiFont(IsSmallButton(n) ? 11 : 13, Weight::Bold));
-                if (IsRedButton(n)) {
-                    QPalette red = button->palette();
-                    red.setColor(QPalette::ButtonText, Qt::red);
-                    button->setPalette(red);
-                }
                 // A clicked button keeps the focus, also where the platform would not give it.
                 button->setFocusPolicy(Qt::StrongFocus);
                 Panel2->Place(button, design.place.Rect());

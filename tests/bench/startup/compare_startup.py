@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Starts two programs in turn on the current X display, times each one's first frame with
-first_frame, and prints the medians, their ratio with its spread, and the resident memory.
+first_frame, and prints the medians, their ratio with its spread, the resident memory and the
+processor time taken until the first frame.
 
     compare_startup.py FIRST_FRAME ROUNDS PROGRAM BARE
 
@@ -19,8 +20,8 @@ RESAMPLES = 2000
 
 def start(first_frame, program):
     out = subprocess.run([first_frame, program], check=True, capture_output=True, text=True)
-    ms, kib = out.stdout.split()
-    return float(ms), int(kib)
+    ms, kib, cpu = out.stdout.split()
+    return float(ms), int(kib), float(cpu)
 
 
 def quartiles(values):
@@ -34,12 +35,14 @@ def main():
     first_frame, rounds, program, bare = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
     times = {program: [], bare: []}
     memory = {program: [], bare: []}
+    processor = {program: [], bare: []}
     for n in range(WARM_UP + rounds):
         for p in (program, bare) if n % 2 == 0 else (bare, program):
-            ms, kib = start(first_frame, p)
+            ms, kib, cpu = start(first_frame, p)
             if n >= WARM_UP:
                 times[p].append(ms)
                 memory[p].append(kib)
+                processor[p].append(cpu)
 
     def ratio_of_medians(pairs):
         return statistics.median(a for a, _ in pairs) / statistics.median(b for _, b in pairs)
@@ -51,18 +54,19 @@ def main():
     low, high = boot[int(0.025 * RESAMPLES)], boot[int(0.975 * RESAMPLES) - 1]
     per_round = [a / b for a, b in pairs]
     memory_ratio = statistics.median(memory[program]) / statistics.median(memory[bare])
+    processor_ratio = statistics.median(processor[program]) / statistics.median(processor[bare])
 
     print(f"first drawn frame and resident memory, {rounds} rounds each, in turn"
           f" ({WARM_UP} warm-up rounds left out)")
-    print(f"{'':10} {'median ms':>10} {'quartiles ms':>16} {'median KiB':>11}")
+    print(f"{'':10} {'median ms':>10} {'quartiles ms':>16} {'median KiB':>11} {'cpu ms':>7}")
     for label, p in (("program", program), ("bare Qt", bare)):
         q1, q3 = quartiles(times[p])
         print(f"{label:10} {statistics.median(times[p]):10.2f} {q1:7.2f} – {q3:6.2f}"
-              f" {statistics.median(memory[p]):11.0f}")
+              f" {statistics.median(memory[p]):11.0f} {statistics.median(processor[p]):7.2f}")
     q1, q3 = quartiles(per_round)
     print(f"ratio of medians {ratio:.3f} (95 % bootstrap interval {low:.3f} – {high:.3f});"
           f" round by round {statistics.median(per_round):.3f} (quartiles {q1:.3f} – {q3:.3f})")
-    print(f"memory ratio {memory_ratio:.3f}")
+    print(f"memory ratio {memory_ratio:.3f}; processor time ratio {processor_ratio:.3f}")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // first_frame PROGRAM [ARGS...]: starts PROGRAM on the X display of $DISPLAY and prints, on one
-// line, the milliseconds from its start to the first drawing on one of its windows and its resident
-// memory in KiB at that moment, then ends it.
+// line, the milliseconds from its start to the first drawing on one of its windows, its resident
+// memory in KiB at that moment and the processor time its threads had taken by then (in
+// milliseconds, which a busy machine disturbs less than the elapsed time), then ends it.
 //
 // Every top-level window gets a damage watch as soon as the server reports its creation, long
 // before it can be mapped and painted. There is no window manager under the virtual server and
@@ -17,7 +18,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -39,6 +40,19 @@ long ResidentKiB(pid_t pid) {
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
     return -1;
+}
+
+// The time on a processor of all the program's threads, from the scheduler's statistics.
+double ProcessorMs(pid_t pid) {
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code error;
+    double ns = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double onCpu = 0;
+        if (schedstat >> onCpu) ns += onCpu;
+    }
+    return ns / 1e6;
 }
 
 struct EventFree {
@@ -90,7 +104,8 @@ int main(int argc, char** argv) {
         }
     }
     const long rss = ResidentKiB(pid);
-    std::printf("%.3f %ld\n", firstFrameMs, rss);
+    const double processorMs = ProcessorMs(pid);
+    std::printf("%.3f %ld %.3f\n", firstFrameMs, rss, processorMs);
 
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);

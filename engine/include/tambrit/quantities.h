@@ -46,14 +46,10 @@ constexpr std::string_view CaptionOf(QuantityKind kind) {
 // The time symbol, the grave accent (character code 96).
 inline constexpr std::string_view kTimeSymbol = UnitOf(QuantityKind::Time);
 
-// Whether two texts are the same. The texts compared here are a few bytes long, and comparing them
-// byte by byte is quicker than a call to memcmp, which every refresh would make dozens of times.
+// Whether two texts are the same. Most texts compared here differ in their length or their first
+// byte, which settles it without a call to memcmp; every refresh makes dozens of these tests.
 constexpr bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
 }
 
 // The entry whose name text is `name`, or nullptr.

@@ -19,7 +19,9 @@ RESAMPLES = 2000
 
 
 def start(first_frame, program):
-    out = subprocess.run([first_frame, program], check=True, capture_output=True, text=True)
+    out = subprocess.run([first_frame, program], capture_output=True, text=True)
+    if out.returncode != 0:
+        sys.exit(f"{program}: {out.stderr.strip()}")
     ms, kib, cpu = out.stdout.split()
     return float(ms), int(kib), float(cpu)
 

@@ -6,7 +6,9 @@
 // Every top-level window gets a damage watch as soon as the server reports its creation, long
 // before it can be mapped and painted. There is no window manager under the virtual server and
 // toolkits create their windows with no background, so mapping draws nothing: the first damage is
-// the program's own first frame.
+// the program's own first frame. Damage on a window that another process owns (its _NET_WM_PID),
+// as on a display that something else uses too, is passed over.
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -55,6 +58,17 @@ double ProcessorMs(pid_t pid) {
     return ns / 1e6;
 }
 
+// The process that owns `window` by its _NET_WM_PID property, or 0.
+std::uint32_t OwnerPid(xcb_connection_t* x, xcb_atom_t netWmPid, xcb_window_t window) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    std::uint32_t pid = 0;
+    if (reply && xcb_get_property_value_length(reply) == 4)
+        pid = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return pid;
+}
+
 struct EventFree {
     void operator()(xcb_generic_event_t* e) const { std::free(e); }
 };
@@ -67,12 +81,18 @@ int main(int argc, char** argv) {
 
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) Fail("cannot open the display");
+    fcntl(xcb_get_file_descriptor(x), F_SETFD, FD_CLOEXEC);  // not handed to the program
     const xcb_query_extension_reply_t* damage = xcb_get_extension_data(x, &xcb_damage_id);
     if (!damage || !damage->present) Fail("the X server has no DAMAGE extension");
     std::free(xcb_damage_query_version_reply(
         x, xcb_damage_query_version(x, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION),
         nullptr));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, 11, "_NET_WM_PID"), nullptr);
+    if (!atom) Fail("cannot look up _NET_WM_PID");
+    const xcb_atom_t netWmPid = atom->atom;
+    std::free(atom);
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_request_check(x, xcb_change_window_attributes_checked(x, root, XCB_CW_EVENT_MASK, &mask));
 
@@ -87,8 +107,11 @@ int main(int argc, char** argv) {
         Event event(xcb_poll_for_event(x));
         if (!event) {
             if (xcb_connection_has_error(x)) Fail("lost the display");
-            if (Clock::now() > deadline || waitpid(pid, nullptr, WNOHANG) == pid)
-                Fail("the program drew no window");
+            if (waitpid(pid, nullptr, WNOHANG) == pid) Fail("the program ended before it drew");
+            if (Clock::now() > deadline) {
+                kill(pid, SIGTERM);
+                Fail("the program drew no window in 20 s");
+            }
             pollfd readable{xcb_get_file_descriptor(x), POLLIN, 0};
             poll(&readable, 1, 100);
             continue;
@@ -100,7 +123,10 @@ int main(int argc, char** argv) {
                               XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
             xcb_flush(x);
         } else if (type == damage->first_event + XCB_DAMAGE_NOTIFY) {
-            firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            const Clock::time_point drawn = Clock::now();
+            const auto* notify = reinterpret_cast<xcb_damage_notify_event_t*>(event.get());
+            if (OwnerPid(x, netWmPid, notify->drawable) == static_cast<std::uint32_t>(pid))
+                firstFrameMs = std::chrono::duration<double, std::milli>(drawn - start).count();
         }
     }
     const long rss = ResidentKiB(pid);

@@ -13,13 +13,20 @@ import random
 import statistics
 import subprocess
 import sys
+import time
 
 WARM_UP = 3
 RESAMPLES = 2000
 
 
 def start(first_frame, program):
-    out = subprocess.run([first_frame, program], capture_output=True, text=True)
+    # A display shared with other users may refuse a connection now and then; the program has not
+    # started then, so the launch is made again.
+    for attempt in range(3):
+        out = subprocess.run([first_frame, program], capture_output=True, text=True)
+        if out.returncode == 0 or "cannot open the display" not in out.stderr:
+            break
+        time.sleep(0.5)
     if out.returncode != 0:
         sys.exit(f"{program}: {out.stderr.strip()}")
     ms, kib, cpu = out.stdout.split()

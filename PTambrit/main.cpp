@@ -1,6 +1,7 @@
 // Start-up: the command line (--help and --version answer without a display), the application
-// and its title, the main window (whose creation sets the calculator's initial state), the hidden
-// about box, then the event loop until the main window closes. Nothing is saved at exit.
+// and its title, the main window (whose creation sets the calculator's initial state), then the
+// event loop until the main window closes. The about box is made the first time it is shown.
+// Nothing is saved at exit.
 #include <QApplication>
 
 #include <cstdio>
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
 
     Desktop desktop;
     TForm1 form1(desktop);
-    TAboutBox aboutBox(desktop, &form1);
+    AboutBoxOnDemand aboutBox(desktop, &form1);
     form1.SetAboutBox(&aboutBox);
 
     form1.show();

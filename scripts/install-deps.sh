@@ -5,6 +5,7 @@
 #   install-deps.sh package  building the Debian package (cpack -G DEB)
 #   install-deps.sh icons    redrawing the icons from their source image (scripts/make-icons.sh)
 #   install-deps.sh cross-arm64 / cross-windows    a cross build and its emulator (cross-test.sh)
+#   install-deps.sh bench    the above, and the start-up benchmark (bench-startup.sh)
 # Each group below is one list; add a package to the group whose work needs it.
 set -euo pipefail
 
@@ -38,7 +39,7 @@ package_packages=(
 
 # Rendering the icons from their SVG.
 icons_packages=(
-    librsvg2-bin
+    librsvg2-bin python3
 )
 
 # The cross builds of scripts/cross-test.sh: the compilers, the emulators, GoogleTest's sources,
@@ -50,6 +51,11 @@ cross_common_packages=(
 cross_arm64_packages=(g++-aarch64-linux-gnu qemu-user)
 cross_windows_packages=(g++-mingw-w64-x86-64 wine wine64)
 
+# The start-up benchmark (bench-startup.sh): the virtual X server, the damage watch, the typeface.
+bench_packages=(
+    xvfb xauth libxcb-damage0-dev fonts-liberation2 python3
+)
+
 packages=()
 for group in "${@:-test}"; do
     case "$group" in
@@ -59,9 +65,10 @@ for group in "${@:-test}"; do
         icons) packages+=("${icons_packages[@]}") ;;
         cross-arm64) packages+=("${cross_common_packages[@]}" "${cross_arm64_packages[@]}") ;;
         cross-windows) packages+=("${cross_common_packages[@]}" "${cross_windows_packages[@]}") ;;
+        bench) packages+=("${build_packages[@]}" "${test_packages[@]}" "${bench_packages[@]}") ;;
         *)
             echo "install-deps.sh: unknown group '$group'" \
-                "(build, test, package, icons, cross-arm64, cross-windows)" >&2
+                "(build, test, package, icons, cross-arm64, cross-windows, bench)" >&2
             exit 2
             ;;
     esac

@@ -110,4 +110,13 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+AboutBoxOnDemand::~AboutBoxOnDemand() {
+    delete box_.data();
+}
+
+void AboutBoxOnDemand::ShowModal() {
+    if (!box_) box_ = new TAboutBox(desktop_, parent_);
+    box_->ShowModal();
+}
+
 }  // namespace tambrit::window

@@ -1,8 +1,9 @@
 // The about box: product name, version, a notice line and the contact address, which opens the
-// user's mail program. Created hidden at start-up and shown modally from F1 and the context menu.
+// user's mail program. Shown modally from F1 and the context menu.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include "tambrit/ports.h"
 
@@ -41,6 +42,27 @@ class TAboutBox final : public QDialog, public AboutBoxPort {
     QLabel* Copyright;
     LinkLabel* Label2;
     QPushButton* OKButton;
+};
+
+// The about box that the main window shows: made the first time it is shown and kept for the next
+// time. Nothing that can be seen depends on when the hidden box was made, and making it at
+// start-up would delay the main window's first frame.
+class AboutBoxOnDemand final : public AboutBoxPort {
+  public:
+    AboutBoxOnDemand(Desktop& desktop, QWidget* parent) : desktop_(desktop), parent_(parent) {}
+    ~AboutBoxOnDemand() override;
+    AboutBoxOnDemand(const AboutBoxOnDemand&) = delete;
+    AboutBoxOnDemand& operator=(const AboutBoxOnDemand&) = delete;
+
+    void ShowModal() override;
+
+    // The box once it has been shown, else nullptr.
+    TAboutBox* Box() const { return box_; }
+
+  private:
+    Desktop& desktop_;
+    QWidget* parent_;
+    QPointer<TAboutBox> box_;  // owned by parent_, which may delete it first
 };
 
 }  // namespace tambrit::window

@@ -17,6 +17,7 @@
 #include "bevel_panel.h"
 #include "caption_fit.h"
 #include "centre.h"
+#include "coloured_button.h"
 #include "desktop.h"
 #include "engine_radio_button.h"
 #include "program_icon.h"
@@ -206,13 +207,9 @@ void TForm1::CreateControls() {
         const int n = design.number;
         switch (design.kind) {
             case Kind::Button: {
-                auto* button = new QPushButton(Panel2);
+                auto* button = IsRedButton(n) ? new ColouredButton(QString(), Qt::red, Panel2)
+                                              : new QPushButton(Panel2);
                 button->setObjectName(Designer("Button", n));
-                if (IsRedButton(n)) {
-                    QPalette red = button->palette();
-                    red.setColor(QPalette::ButtonText, Qt::red);
-                    button->setPalette(red);
-                }
                 // A clicked button keeps the focus, also where the platform would not give it.
                 button->setFocusPolicy(Qt::StrongFocus);
                 Panel2->Place(button, design.place.Rect());

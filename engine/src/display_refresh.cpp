@@ -1,9 +1,34 @@
 // The display refresh: the six lines, and in the same pass the quantity selectors.
+#include <bit>
+#include <cstdint>
+#include <string_view>
+
 #include "entry_codes.h"
 #include "tambrit/calculator.h"
 #include "tambrit/number_forms.h"
 
 namespace tambrit {
+
+namespace {
+
+// The symbol that SimDe gives a pending operator code, without a text to write it into; none for
+// any other code.
+constexpr std::string_view OperatorSymbol(std::uint8_t code) {
+    switch (code) {
+        case key::Multiply:
+            return "*";
+        case key::Add:
+            return "+";
+        case key::Subtract:
+            return "-";
+        case key::Divide:
+            return "/";
+        default:
+            return {};
+    }
+}
+
+}  // namespace
 
 void Calculator::SimDe(std::uint8_t code, std::string& text) {
     switch (code) {
@@ -43,48 +68,76 @@ void Calculator::ObnavEk() {
     }
 }
 
-std::string Calculator::FormatFirstOperandStage2() const {
+// A number's text depends on its value's bits, the form and the separator alone, so a number
+// written from the same three is the text written last time.
+std::string_view Calculator::ShownNumber(int line, double value, bool twoDecimals) {
+    ShownNumberText& shown = shownNumbers_.at(static_cast<std::size_t>(line - 1));
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (!shown.written || shown.valueBits != bits || shown.twoDecimals != twoDecimals ||
+        !SameText(shown.separator, separator_)) {
+        shown.text.clear();
+        if (twoDecimals)
+            AppendTwoDecimals(shown.text, value, separator_);
+        else
+            AppendGeneral(shown.text, value, separator_);
+        shown.valueBits = bits;
+        shown.twoDecimals = twoDecimals;
+        shown.separator = separator_;
+        shown.written = true;
+    }
+    return shown.text;
+}
+
+std::string_view Calculator::FirstOperandStage2() {
     // At stage 2 only time and sum take two decimals; a tariff shows as typed.
     const std::string& unit = state_.Unit1;
     const bool twoDecimals = IsUnit(unit, QuantityKind::Time) || IsUnit(unit, QuantityKind::Sum);
-    return twoDecimals ? FormatTwoDecimals(state_.Operand1, separator_)
-                       : FormatGeneral(state_.Operand1, separator_);
+    return ShownNumber(1, state_.Operand1, twoDecimals);
 }
 
-std::string Calculator::FormatShown(double value, std::string_view unit) const {
-    return IsTimeOrMoneyUnit(unit) ? FormatTwoDecimals(value, separator_)
-                                   : FormatGeneral(value, separator_);
+std::string_view Calculator::Shown(int line, double value, std::string_view unit) {
+    return ShownNumber(line, value, IsTimeOrMoneyUnit(unit));
 }
 
+// Every line is rebuilt in its own storage, which it keeps from one refresh to the next: a refresh
+// on every key then allocates nothing once the lines have grown to their usual lengths.
 void Calculator::WriteLines() {
     const CalcState& s = state_;
-    FormControls& c = controls_;
-    std::string symbol;
-    SimDe(s.PendingOp, symbol);
+    // What SimDe would write into a fresh empty text.
+    const std::string_view symbol = OperatorSymbol(s.PendingOp);
+    auto line = [this](int n) -> std::string& {
+        std::string& text = controls_.Labels[static_cast<std::size_t>(n - 1)];
+        text.clear();
+        return text;
+    };
     switch (s.Stage) {
         case 1:
-            c.Label(1) = s.EntryText + s.Unit1;
-            c.Label(2).clear();
-            c.Label(3).clear();
-            c.Label(4) = s.Quantity;
-            c.Label(5).clear();
-            c.Label(6).clear();
+            line(1).append(s.EntryText).append(s.Unit1);
+            line(2);
+            line(3);
+            line(4).append(s.Quantity);
+            line(5);
+            line(6);
             break;
         case 2:
-            c.Label(1) = FormatFirstOperandStage2() + s.Unit1;
-            c.Label(2) = symbol + " " + s.EntryText + s.Unit2;
-            c.Label(3).clear();
-            c.Label(4) = s.Quantity1;
-            c.Label(5) = symbol + " " + s.Quantity;
-            c.Label(6).clear();
+            line(1).append(FirstOperandStage2()).append(s.Unit1);
+            line(2).append(symbol).append(" ").append(s.EntryText).append(s.Unit2);
+            line(3);
+            line(4).append(s.Quantity1);
+            line(5).append(symbol).append(" ").append(s.Quantity);
+            line(6);
             break;
         case 3:
-            c.Label(1) = FormatShown(s.Operand1, s.Unit1) + s.Unit1;
-            c.Label(2) = symbol + " " + FormatShown(s.Operand2, s.Unit2) + s.Unit2;
-            c.Label(3) = "=" + FormatShown(s.ResultValue, s.UnitR) + s.UnitR;
-            c.Label(4) = s.Quantity1;
-            c.Label(5) = symbol + " " + s.Quantity2;
-            c.Label(6) = "= " + s.QuantityR;
+            line(1).append(Shown(1, s.Operand1, s.Unit1)).append(s.Unit1);
+            line(2)
+                .append(symbol)
+                .append(" ")
+                .append(Shown(2, s.Operand2, s.Unit2))
+                .append(s.Unit2);
+            line(3).append("=").append(Shown(3, s.ResultValue, s.UnitR)).append(s.UnitR);
+            line(4).append(s.Quantity1);
+            line(5).append(symbol).append(" ").append(s.Quantity2);
+            line(6).append("= ").append(s.QuantityR);
             break;
     }
 }

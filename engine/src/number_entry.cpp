@@ -5,7 +5,6 @@
 #include "tambrit/calculator.h"
 #include "tambrit/hmm.h"
 #include "tambrit/number_forms.h"
-#include "tambrit/parse_decimal.h"
 
 namespace tambrit {
 
@@ -24,7 +23,7 @@ void Calculator::VvodCif() {
     if (s.FracDigits >= 2 && HasTwoDecimalLimit(s.Quantity)) return;
     if (IsKeypadDigitCode(s.LastKey)) s.LastKey -= key::Keypad0 - key::Digit0;
     const char digit = static_cast<char>(s.LastKey);
-    s.LastDigit = Store(ParseDecimal(std::string_view(&digit, 1)));
+    s.LastDigit = digit - '0';  // what reading the one digit as a number gives, exactly
     // The first digit after the point of a time counts tens of minutes: 0 to 5.
     if (s.PointEntered && s.FracDigits == 0 && s.LastDigit > 5 &&
         Is(s.Quantity, QuantityKind::Time))

@@ -1,7 +1,10 @@
 #include "tambrit/number_forms.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace tambrit {
@@ -18,16 +21,10 @@ struct Digits {
     int exponent;
 };
 
-// The 18-digit expansion of |x|, x finite and non-zero. std::to_chars writes the exact binary value
-// correctly rounded and never looks at the C locale, so its output is "d.ddd...e[+-]NN" whatever
-// the process's settings.
-Digits Expand(double x) {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
-                                   std::chars_format::scientific, kExpansionDigits - 1);
+// Reads the digits and the exponent of std::to_chars's scientific form "d.ddd...e[+-]NN" of a
+// magnitude, keeping at most kExpansionDigits digits. std::to_chars never looks at the C locale.
+Digits ReadScientific(const char* p, const char* end) {
     Digits out{};
-    const char* p = buf;
-    const char* const end = res.ec == std::errc{} ? res.ptr : buf;
     for (; p != end && *p != 'e' && out.count < kExpansionDigits; ++p) {
         if (*p >= '0' && *p <= '9') out.d[out.count++] = *p;
     }
@@ -43,9 +40,53 @@ Digits Expand(double x) {
     return out;
 }
 
+// The 18-digit expansion of |x|, x finite and non-zero: the exact binary value correctly rounded.
+Digits Expand(double x) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(x),
+                                   std::chars_format::scientific, kExpansionDigits - 1);
+    return ReadScientific(buf, res.ec == std::errc{} ? res.ptr : buf);
+}
+
+// The shortest digits that read back as |x|, x finite and non-zero; far cheaper to find than the
+// 18-digit expansion. For a normal x they are within 2^-53 |x| of it, so wherever rounding the
+// expansion and rounding these digits cannot fall on different sides of a boundary, they stand in
+// for it (see the callers).
+Digits Shortest(double x) {
+    char buf[64];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific);
+    return ReadScientific(buf, res.ec == std::errc{} ? res.ptr : buf);
+}
+
 void DropTrailingZeros(Digits& v) {
     while (v.count > 0 && v.d[v.count - 1] == '0')
         --v.count;
+}
+
+// The digits of |x| when a decimal with at most two decimals reads back as x and |x| < 10^13: the
+// common case of amounts, times and rates, found with a few operations instead of a conversion.
+// That decimal lies within half a unit of the last place of x, and so within 2^-53 |x| of it,
+// which is all the callers need (see there); below 10^13 it has at most 15 digits.
+bool FromHundredths(double x, Digits& v) {
+    const double magnitude = std::fabs(x);
+    if (!(magnitude < 1e13)) return false;
+    // The nearest whole number of hundredths, if any reads back as x (exact below 2^53).
+    auto m = static_cast<std::uint64_t>(magnitude * 100 + 0.5);
+    if (static_cast<double>(m) / 100 != magnitude) return false;  // also for m == 0
+    char digits[kExpansionDigits];
+    int first = kExpansionDigits;
+    for (; m != 0; m /= 10)
+        digits[--first] = static_cast<char>('0' + m % 10);
+    v.count = kExpansionDigits - first;
+    std::copy(digits + first, digits + kExpansionDigits, v.d);
+    v.exponent = v.count - 2;
+    DropTrailingZeros(v);
+    return true;
+}
+
+bool IsNormal(double x) {
+    return std::fabs(x) >= std::numeric_limits<double>::min();
 }
 
 // Keeps the first `keep` digits (none or fewer than none leaves zero or one unit of the digit just
@@ -78,29 +119,111 @@ void Cut(Digits& v, int keep) {
     DropTrailingZeros(v);
 }
 
-void AppendScientific(std::string& out, const Digits& v, std::string_view separator) {
-    out += v.d[0];
-    if (v.count > 1) {
-        out += separator;
-        out.append(v.d + 1, v.count - 1);
+// Gathers the characters of a number and hands them to the text in two or three appends, one on
+// each side of the separator (which may be any text), instead of one append for every piece. No
+// side of a number is longer than a sign, 18 digits and an exponent.
+class NumberWriter {
+  public:
+    explicit NumberWriter(std::string& out) : out_(out) {}
+    NumberWriter(const NumberWriter&) = delete;
+    NumberWriter& operator=(const NumberWriter&) = delete;
+    ~NumberWriter() { Flush(); }
+
+    void Put(char c) { buffer_[size_++] = c; }
+    void Put(const char* digits, int count) {
+        for (int i = 0; i < count; ++i)
+            buffer_[size_++] = digits[i];
     }
-    out += 'E';
+    void Zeros(int count) {
+        for (int i = 0; i < count; ++i)
+            buffer_[size_++] = '0';
+    }
+    void Separator(std::string_view separator) {
+        Flush();
+        out_ += separator;
+    }
+
+  private:
+    void Flush() {
+        out_.append(buffer_, static_cast<std::size_t>(size_));
+        size_ = 0;
+    }
+
+    std::string& out_;
+    char buffer_[48];
+    int size_ = 0;
+};
+
+void WriteScientific(NumberWriter& out, const Digits& v, std::string_view separator) {
+    out.Put(v.d[0]);
+    if (v.count > 1) {
+        out.Separator(separator);
+        out.Put(v.d + 1, v.count - 1);
+    }
+    out.Put('E');
     const int e = v.exponent - 1;
-    if (e < 0) out += '-';
+    if (e < 0) out.Put('-');
     char buf[8];
     const auto res = std::to_chars(buf, buf + sizeof buf, e < 0 ? -e : e);
-    out.append(buf, res.ptr);
+    out.Put(buf, static_cast<int>(res.ptr - buf));
 }
 
 // Integer part of v, at least "0"; whole positions beyond the digits are zeros.
-void AppendIntegerPart(std::string& out, const Digits& v) {
+void WriteIntegerPart(NumberWriter& out, const Digits& v) {
     if (v.exponent <= 0) {
-        out += '0';
+        out.Put('0');
         return;
     }
     const int fromDigits = v.exponent < v.count ? v.exponent : v.count;
-    out.append(v.d, fromDigits);
-    out.append(v.exponent - fromDigits, '0');
+    out.Put(v.d, fromDigits);
+    out.Zeros(v.exponent - fromDigits);
+}
+
+// Whether cutting the shortest digits `v` (of a normal value) at the second decimal gives what
+// cutting the 18-digit expansion there would. Both lie within 1.2 * 10^-16 of the magnitude's
+// power of ten from each other. With at most 15 digits, v either ends at or above the second
+// decimal, and below 10^13 the distance to the neighbours one hundredth away is far larger; or v
+// has more decimals and lies at least one unit of its last digit (10^-15 of the magnitude's power
+// of ten or more) away from the nearest half, unless it is that half itself.
+bool ShortestCutsAsExpansion(const Digits& v) {
+    if (v.count == 0 || v.count > kGeneralDigits || v.exponent > 13) return false;
+    const int firstDropped = v.exponent + 2;
+    const bool exactlyHalf =
+        firstDropped >= 0 && firstDropped == v.count - 1 && v.d[firstDropped] == '5';
+    return !exactlyHalf;
+}
+
+// The digits that the general form keeps, x finite and non-zero: the expansion cut to 15 digits. A
+// decimal of at most 15 digits within 2^-53 |x| lies on the grid of 15 significant digits, and the
+// expansion is closer to it than half a unit of the 15th digit (2^-53 against 5 * 10^-16 of the
+// magnitude's power of ten), so cutting the expansion gives exactly that decimal.
+Digits GeneralDigits(double x) {
+    Digits v;
+    if (FromHundredths(x, v)) return v;
+    if (IsNormal(x)) {
+        v = Shortest(x);
+        if (v.count <= kGeneralDigits) return v;
+    }
+    v = Expand(x);
+    Cut(v, kGeneralDigits);
+    return v;
+}
+
+// The digits that the two-decimal form keeps, x finite and non-zero: the expansion cut at the
+// second decimal (never more than its 18 digits).
+Digits TwoDecimalDigits(double x) {
+    Digits v;
+    if (FromHundredths(x, v)) return v;  // nothing below the second decimal to cut
+    if (IsNormal(x)) {
+        v = Shortest(x);
+        if (ShortestCutsAsExpansion(v)) {
+            Cut(v, v.exponent + 2);
+            return v;
+        }
+    }
+    v = Expand(x);
+    Cut(v, v.exponent + 2);
+    return v;
 }
 
 // Only reached by callers that break the finite-value contract.
@@ -112,61 +235,71 @@ std::string NonFinite(double x) {
 }  // namespace
 
 std::string FormatGeneral(double x, std::string_view separator) {
-    if (!std::isfinite(x)) return NonFinite(x);
-    if (x == 0) return "0";
-
-    Digits v = Expand(x);
-    Cut(v, kGeneralDigits);
-
     std::string out;
-    out.reserve(32);
-    if (x < 0) out += '-';
-    if (v.exponent > kGeneralDigits || v.exponent < -3) {
-        AppendScientific(out, v, separator);
-    } else if (v.exponent <= 0) {
-        out += '0';
-        out += separator;
-        out.append(-v.exponent, '0');
-        out.append(v.d, v.count);
-    } else {
-        AppendIntegerPart(out, v);
-        if (v.count > v.exponent) {
-            out += separator;
-            out.append(v.d + v.exponent, v.count - v.exponent);
-        }
-    }
+    AppendGeneral(out, x, separator);
     return out;
 }
 
 std::string FormatTwoDecimals(double x, std::string_view separator) {
-    if (!std::isfinite(x)) return NonFinite(x);
-
-    Digits v{};
-    if (x != 0) {
-        v = Expand(x);
-        Cut(v, v.exponent + 2);  // Cut never keeps more than the 18 expanded digits
-    }
-
     std::string out;
-    out.reserve(32);
-    if (v.count == 0) {  // zero, or rounded to zero: never "-0.00"
+    AppendTwoDecimals(out, x, separator);
+    return out;
+}
+
+void AppendGeneral(std::string& out, double x, std::string_view separator) {
+    if (!std::isfinite(x)) {
+        out += NonFinite(x);
+        return;
+    }
+    if (x == 0) {
         out += '0';
-        out += separator;
-        out += "00";
-        return out;
+        return;
     }
-    if (x < 0) out += '-';
+
+    const Digits v = GeneralDigits(x);
+    NumberWriter text(out);
+    if (x < 0) text.Put('-');
+    if (v.exponent > kGeneralDigits || v.exponent < -3) {
+        WriteScientific(text, v, separator);
+    } else if (v.exponent <= 0) {
+        text.Put('0');
+        text.Separator(separator);
+        text.Zeros(-v.exponent);
+        text.Put(v.d, v.count);
+    } else {
+        WriteIntegerPart(text, v);
+        if (v.count > v.exponent) {
+            text.Separator(separator);
+            text.Put(v.d + v.exponent, v.count - v.exponent);
+        }
+    }
+}
+
+void AppendTwoDecimals(std::string& out, double x, std::string_view separator) {
+    if (!std::isfinite(x)) {
+        out += NonFinite(x);
+        return;
+    }
+
+    const Digits v = x == 0 ? Digits{} : TwoDecimalDigits(x);
+    NumberWriter text(out);
+    if (v.count == 0) {  // zero, or rounded to zero: never "-0.00"
+        text.Put('0');
+        text.Separator(separator);
+        text.Zeros(2);
+        return;
+    }
+    if (x < 0) text.Put('-');
     if (v.exponent > kExpansionDigits) {  // 10^18 and beyond
-        AppendScientific(out, v, separator);
-        return out;
+        WriteScientific(text, v, separator);
+        return;
     }
-    AppendIntegerPart(out, v);
-    out += separator;
+    WriteIntegerPart(text, v);
+    text.Separator(separator);
     for (int j = 0; j < 2; ++j) {
         const int i = v.exponent + j;
-        out += i >= 0 && i < v.count ? v.d[i] : '0';
+        text.Put(i >= 0 && i < v.count ? v.d[i] : '0');
     }
-    return out;
 }
 
 }  // namespace tambrit

@@ -17,8 +17,8 @@ void Calculator::EnableSelectors(std::initializer_list<int> buttons) {
 }
 
 void Calculator::DisableAllSelectors() {
-    for (int n = 1; n <= 7; ++n)
-        controls_.RadioButton(n).Enabled = false;
+    for (RadioButtonData& radio : controls_.RadioButtons)
+        radio.Enabled = false;
 }
 
 void Calculator::SelectByUnit(const std::string& unit, std::initializer_list<UnitChoice> choices) {
@@ -28,8 +28,11 @@ void Calculator::SelectByUnit(const std::string& unit, std::initializer_list<Uni
 }
 
 void Calculator::RefreshSelectorsStage1() {
-    EnableSelectors({1, 2, 3, 4, 5, 6, 7});
-    controls_.RadioButton(2).Caption = CaptionOf(Q::Sum);
+    for (RadioButtonData& radio : controls_.RadioButtons)
+        radio.Enabled = true;
+    if (std::string& caption = controls_.RadioButton(2).Caption;
+        !SameText(caption, CaptionOf(Q::Sum)))
+        caption = CaptionOf(Q::Sum);
     // A tariff unit selects nothing: the current selection stays.
     SelectByUnit(state_.Unit1, {{Q::Time, 1},
                                 {Q::Sum, 2},
@@ -45,8 +48,9 @@ void Calculator::RefreshSelectorsStage2() {
     DisableAllSelectors();
     // A tariff typed first is a sum again in every stage-2 refresh, not only the first one.
     if (Is(s.Quantity1, Q::Tariff)) s.Quantity1 = NameOf(Q::Sum);
-    const std::string first = s.Quantity1;
-    auto firstIs = [&](Q kind) { return Is(first, kind); };
+    // The first operand's quantity as it is now; the selections below may change the field.
+    const QuantityInfo* first = FindByName(s.Quantity1);
+    auto firstIs = [&](Q kind) { return first && first->kind == kind; };
     // Selects the time button when Unit2 is the time symbol, button `otherwise` when it is not.
     auto timeOr = [&](int otherwise) { SelectRadio(IsUnit(s.Unit2, Q::Time) ? 1 : otherwise); };
 

@@ -1,6 +1,7 @@
 // The about box alone: its layout and texts, the contact link, and what closes it.
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -11,7 +12,9 @@
 #include "about.h"
 #include "fake_desktop.h"
 #include "modal_watchdog.h"
+#include "program_icon.h"
 
+using tambrit::window::AboutBoxOnDemand;
 using tambrit::window::TAboutBox;
 
 class AboutTest : public QObject {
@@ -100,6 +103,37 @@ class AboutTest : public QObject {
         QVERIFY(!about_->findChild<QLabel*>("ProgramIcon")->pixmap().isNull());
         QCOMPARE(about_->findChild<QLabel*>("Copyright")->alignment() & Qt::AlignHCenter,
                  Qt::AlignHCenter);
+    }
+
+    // The picture drawn in the program is the one installed for the desktop entry.
+    void iconIsTheInstalledPicture() {
+        const QImage installed(QStringLiteral(TAMBRIT_SOURCE_DIR "/resources/tambrit.png"));
+        QVERIFY(!installed.isNull());
+        // A pixmap holds its pixels premultiplied, so both are compared as a pixmap keeps them.
+        const auto drawn = QImage::Format_ARGB32_Premultiplied;
+        QCOMPARE(tambrit::window::ProgramPixmap().toImage().convertToFormat(drawn),
+                 installed.convertToFormat(drawn));
+    }
+
+    void madeWhenFirstShownAndKept() {
+        QWidget owner;
+        AboutBoxOnDemand onDemand(*desktop_, &owner);
+        QVERIFY(!onDemand.Box());
+        QVERIFY(!owner.findChild<TAboutBox*>());
+        QList<TAboutBox*> shown;
+        for (int time = 0; time < 2; ++time) {
+            QTimer::singleShot(0, &owner, [&] {
+                auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+                shown << box;
+                if (box) box->accept();
+            });
+            onDemand.ShowModal();
+        }
+        QCOMPARE(shown.size(), 2);
+        QVERIFY(shown[0]);
+        QCOMPARE(shown[1], shown[0]);
+        QCOMPARE(onDemand.Box(), shown[0]);
+        QCOMPARE(shown[0]->parentWidget(), &owner);
     }
 
     void linkOpensMailAndTheBoxStaysOpen() {

@@ -105,16 +105,29 @@ class Calculator {
     void PresetNextOperand();
     // The refresh: lines and selectors.
     void WriteLines();
-    std::string FormatFirstOperandStage2() const;
-    std::string FormatShown(double value, std::string_view unit) const;
+    std::string_view FirstOperandStage2();
+    std::string_view Shown(int line, double value, std::string_view unit);
+    std::string_view ShownNumber(int line, double value, bool twoDecimals);
     void RefreshSelectorsStage1();
     void RefreshSelectorsStage2();
     void EnableSelectors(std::initializer_list<int> buttons);
     void DisableAllSelectors();
     void SelectByUnit(const std::string& unit, std::initializer_list<UnitChoice> choices);
 
+    // The number that each display line shows, as last written and what it was written from: a
+    // value shown unchanged on every key (the first operand while the second is typed) is then
+    // formatted once, not on every refresh.
+    struct ShownNumberText {
+        std::uint64_t valueBits = 0;
+        bool twoDecimals = false;
+        bool written = false;
+        std::string separator;
+        std::string text;
+    };
+
     CalcState state_;
     FormControls controls_;
+    std::array<ShownNumberText, 3> shownNumbers_;  // Label1..Label3
     std::string separator_ = ",";
     ClipboardPort& clipboard_;
     AboutBoxPort& aboutBox_;

@@ -19,4 +19,8 @@ std::string FormatGeneral(double x, std::string_view separator);
 // From 10^18 on, scientific as FormatGeneral with up to 18 significant digits.
 std::string FormatTwoDecimals(double x, std::string_view separator);
 
+// The same forms written at the end of `out`, so that a caller building a line reuses its storage.
+void AppendGeneral(std::string& out, double x, std::string_view separator);
+void AppendTwoDecimals(std::string& out, double x, std::string_view separator);
+
 }  // namespace tambrit

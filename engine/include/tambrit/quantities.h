@@ -46,17 +46,23 @@ constexpr std::string_view CaptionOf(QuantityKind kind) {
 // The time symbol, the grave accent (character code 96).
 inline constexpr std::string_view kTimeSymbol = UnitOf(QuantityKind::Time);
 
+// Whether two texts are the same. Most texts compared here differ in their length or their first
+// byte, which settles it without a call to memcmp; every refresh makes dozens of these tests.
+constexpr bool SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
+}
+
 // The entry whose name text is `name`, or nullptr.
 constexpr const QuantityInfo* FindByName(std::string_view name) {
     for (const auto& q : kQuantities)
-        if (q.name == name) return &q;
+        if (SameText(q.name, name)) return &q;
     return nullptr;
 }
 
 // The entry whose unit symbol is `unit`, or nullptr.
 constexpr const QuantityInfo* FindByUnit(std::string_view unit) {
     for (const auto& q : kQuantities)
-        if (q.unit == unit) return &q;
+        if (SameText(q.unit, unit)) return &q;
     return nullptr;
 }
 
@@ -67,10 +73,10 @@ constexpr std::string_view UnitOfName(std::string_view name) {
 }
 
 constexpr bool Is(std::string_view text, QuantityKind kind) {
-    return text == NameOf(kind);
+    return SameText(text, NameOf(kind));
 }
 constexpr bool IsUnit(std::string_view text, QuantityKind kind) {
-    return text == UnitOf(kind);
+    return SameText(text, UnitOf(kind));
 }
 
 }  // namespace tambrit

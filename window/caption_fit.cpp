@@ -1,6 +1,7 @@
 #include "caption_fit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+
+#include "ui_font.h"
 
 namespace tambrit::window {
 namespace {
@@ -20,6 +23,15 @@ QStyle::SubElement ContentsElement(const QAbstractButton& control) {
     if (qobject_cast<const QRadioButton*>(&control)) return QStyle::SE_RadioButtonContents;
     if (qobject_cast<const QCheckBox*>(&control)) return QStyle::SE_CheckBoxContents;
     return QStyle::SE_PushButtonContents;
+}
+
+// The fixed widths were measured in the design's typeface and the Fusion style's frames and
+// indicators: there every caption and name fits whole at its designed size (the caption tests check
+// it in every state of the window), so measuring them again would only slow the start and each
+// change of a name.
+bool FitsByDesign(const QFont& design) {
+    return design.family() == UiFontFamily() && IsDesignTypeface(design.family()) &&
+           QApplication::style()->name() == u"fusion";
 }
 
 }  // namespace
@@ -53,13 +65,13 @@ QFont FontToFit(const QFont& design, const QString& text, int room) {
 
 void SetTextToFit(QLabel& label, const QString& text, const QFont& design, int room) {
     label.setText(text);
-    label.setFont(FontToFit(design, text, room));
+    label.setFont(FitsByDesign(design) ? design : FontToFit(design, text, room));
 }
 
 void SetCaptionToFit(QAbstractButton& control, const QString& text, const QFont& design) {
     control.setText(text);
     // The room does not depend on the font: the styles' frames and indicators have fixed sizes.
-    control.setFont(FontToFit(design, text, CaptionRoom(control)));
+    control.setFont(FitsByDesign(design) ? design : FontToFit(design, text, CaptionRoom(control)));
 }
 
 }  // namespace tambrit::window

@@ -49,6 +49,11 @@ QString UiFontFamily() {
     return family;
 }
 
+bool IsDesignTypeface(const QString& family) {
+    return WithoutFoundry(family).compare(QStringView(kPreferredFamilies[0]),
+                                          Qt::CaseInsensitive) == 0;
+}
+
 QFont UiFont(int pixelHeight, Weight weight) {
     QFont font(UiFontFamily());
     font.setStyleHint(QFont::SansSerif);

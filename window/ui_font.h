@@ -19,6 +19,10 @@ QFont UiFont(int pixelHeight, Weight weight = Weight::Normal);
 // The family that UiFont() uses on this system.
 QString UiFontFamily();
 
+// Whether `family` (as UiFontFamily() names it, perhaps with its foundry) is the designed typeface
+// itself, the one the fixed caption widths were measured in.
+bool IsDesignTypeface(const QString& family);
+
 // Keeps the designed place and width of a one-line text control, and grows its height to the line
 // height of its typeface where the design, measured for a smaller one, would cut the text off.
 void FitHeightToFont(QWidget& control);

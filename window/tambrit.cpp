@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStatusBar>
 
 #include <exception>
 #include <optional>
@@ -20,6 +19,7 @@
 #include "coloured_button.h"
 #include "desktop.h"
 #include "engine_radio_button.h"
+#include "one_line_status_bar.h"
 #include "program_icon.h"
 #include "ui_font.h"
 
@@ -183,13 +183,9 @@ void TForm1::CreateControls() {
         label->setFont(UiFont(13, Weight::Bold));
     }
 
-    StatusBar1 = new QStatusBar(this);
+    StatusBar1 = new OneLineStatusBar(QString::fromUtf8(kStatusLine), this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->setSizeGripEnabled(false);
     StatusBar1->setGeometry(0, 224, 312, 19);
-    auto* statusLine = new QLabel(QString::fromUtf8(kStatusLine), StatusBar1);
-    statusLine->setTextFormat(Qt::PlainText);
-    StatusBar1->addWidget(statusLine, 1);
 
     Panel2 = new BevelPanel(this, BevelPanel::Border::Single, BevelPanel::Bevel::Raised);
     Panel2->setObjectName(QStringLiteral("Panel2"));

@@ -11,7 +11,9 @@ namespace tambrit::window {
 std::string X11DisplayName() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
-    return display ? XDisplayString(display) : std::string();
+    // Xlib's own macro reads the name from the display, where XDisplayString() would make the
+    // program load libX11 as one of its own libraries, ahead of every symbol lookup at start.
+    return display ? DisplayString(display) : std::string();
 }
 
 }  // namespace tambrit::window

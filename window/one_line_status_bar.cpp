@@ -21,17 +21,20 @@ void OneLineStatusBar::resizeEvent(QResizeEvent* event) {
     line_->setGeometry(2, 3, width() - 2, height() - 5);
 }
 
-// The bar's panel, then the frame the bar draws around each of its items, around the line.
+// As the bar paints itself when it shows no message: its panel, then the frame it draws around
+// each of its items, here around the line.
 void OneLineStatusBar::paintEvent(QPaintEvent* event) {
-    QStatusBar::paintEvent(event);
+    QPainter painter(this);
+    QStyleOption panel;
+    panel.initFrom(this);
+    style()->drawPrimitive(QStyle::PE_PanelStatusBar, &panel, &painter, this);
     const QRect item = line_->geometry().adjusted(-2, -1, 2, 1);
     if (!line_->isVisible() || !event->rect().intersects(item)) return;
-    QPainter painter(this);
-    QStyleOption option(0);
-    option.rect = item;
-    option.palette = palette();
-    option.state = QStyle::State_None;
-    style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &option, &painter, line_);
+    QStyleOption frame(0);
+    frame.rect = item;
+    frame.palette = palette();
+    frame.state = QStyle::State_None;
+    style()->drawPrimitive(QStyle::PE_FrameStatusBarItem, &frame, &painter, line_);
 }
 
 }  // namespace tambrit::window

@@ -25,13 +25,14 @@ QStyle::SubElement ContentsElement(const QAbstractButton& control) {
     return QStyle::SE_PushButtonContents;
 }
 
-// The fixed widths were measured in the design's typeface and the Fusion style's frames and
-// indicators: there every caption and name fits whole at its designed size (the caption tests check
-// it in every state of the window), so measuring them again would only slow the start and each
-// change of a name.
+// The fixed widths were measured in the design's typeface, the Fusion style's frames and
+// indicators, and unscaled pixels: there every caption and name fits whole at its designed size
+// (the caption tests check it in every state of the window), so measuring them again would only
+// slow the start and each change of a name. A scaled screen hints the glyphs at other sizes, whose
+// widths need not scale alike.
 bool FitsByDesign(const QFont& design) {
     return design.family() == UiFontFamily() && IsDesignTypeface(design.family()) &&
-           QApplication::style()->name() == u"fusion";
+           QApplication::style()->name() == u"fusion" && qApp->devicePixelRatio() == 1.0;
 }
 
 }  // namespace

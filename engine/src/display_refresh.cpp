@@ -74,7 +74,7 @@ std::string_view Calculator::ShownNumber(int line, double value, bool twoDecimal
     ShownNumberText& shown = shownNumbers_.at(static_cast<std::size_t>(line - 1));
     const auto bits = std::bit_cast<std::uint64_t>(value);
     if (!shown.written || shown.valueBits != bits || shown.twoDecimals != twoDecimals ||
-        !SameText(shown.separator, separator_)) {
+        shown.separatorChanges != separatorChanges_) {
         shown.text.clear();
         if (twoDecimals)
             AppendTwoDecimals(shown.text, value, separator_);
@@ -82,7 +82,7 @@ std::string_view Calculator::ShownNumber(int line, double value, bool twoDecimal
             AppendGeneral(shown.text, value, separator_);
         shown.valueBits = bits;
         shown.twoDecimals = twoDecimals;
-        shown.separator = separator_;
+        shown.separatorChanges = separatorChanges_;
         shown.written = true;
     }
     return shown.text;

@@ -11,20 +11,20 @@ namespace tambrit {
 
 namespace {
 
-// The symbol that SimDe gives a pending operator code, without a text to write it into; none for
-// any other code.
-constexpr std::string_view OperatorSymbol(std::uint8_t code) {
+// What a line shows before the second operand or its name: the symbol that SimDe gives a pending
+// operator code (none for any other code), and a blank.
+constexpr std::string_view OperatorPrefix(std::uint8_t code) {
     switch (code) {
         case key::Multiply:
-            return "*";
+            return "* ";
         case key::Add:
-            return "+";
+            return "+ ";
         case key::Subtract:
-            return "-";
+            return "- ";
         case key::Divide:
-            return "/";
+            return "/ ";
         default:
-            return {};
+            return " ";
     }
 }
 
@@ -74,7 +74,7 @@ std::string_view Calculator::ShownNumber(int line, double value, bool twoDecimal
     ShownNumberText& shown = shownNumbers_.at(static_cast<std::size_t>(line - 1));
     const auto bits = std::bit_cast<std::uint64_t>(value);
     if (!shown.written || shown.valueBits != bits || shown.twoDecimals != twoDecimals ||
-        !SameText(shown.separator, separator_)) {
+        shown.separatorChanges != separatorChanges_) {
         shown.text.clear();
         if (twoDecimals)
             AppendTwoDecimals(shown.text, value, separator_);
@@ -82,7 +82,7 @@ std::string_view Calculator::ShownNumber(int line, double value, bool twoDecimal
             AppendGeneral(shown.text, value, separator_);
         shown.valueBits = bits;
         shown.twoDecimals = twoDecimals;
-        shown.separator = separator_;
+        shown.separatorChanges = separatorChanges_;
         shown.written = true;
     }
     return shown.text;
@@ -103,8 +103,7 @@ std::string_view Calculator::Shown(int line, double value, std::string_view unit
 // on every key then allocates nothing once the lines have grown to their usual lengths.
 void Calculator::WriteLines() {
     const CalcState& s = state_;
-    // What SimDe would write into a fresh empty text.
-    const std::string_view symbol = OperatorSymbol(s.PendingOp);
+    const std::string_view op = OperatorPrefix(s.PendingOp);
     auto line = [this](int n) -> std::string& {
         std::string& text = controls_.Labels[static_cast<std::size_t>(n - 1)];
         text.clear();
@@ -121,22 +120,18 @@ void Calculator::WriteLines() {
             break;
         case 2:
             line(1).append(FirstOperandStage2()).append(s.Unit1);
-            line(2).append(symbol).append(" ").append(s.EntryText).append(s.Unit2);
+            line(2).append(op).append(s.EntryText).append(s.Unit2);
             line(3);
             line(4).append(s.Quantity1);
-            line(5).append(symbol).append(" ").append(s.Quantity);
+            line(5).append(op).append(s.Quantity);
             line(6);
             break;
         case 3:
             line(1).append(Shown(1, s.Operand1, s.Unit1)).append(s.Unit1);
-            line(2)
-                .append(symbol)
-                .append(" ")
-                .append(Shown(2, s.Operand2, s.Unit2))
-                .append(s.Unit2);
+            line(2).append(op).append(Shown(2, s.Operand2, s.Unit2)).append(s.Unit2);
             line(3).append("=").append(Shown(3, s.ResultValue, s.UnitR)).append(s.UnitR);
             line(4).append(s.Quantity1);
-            line(5).append(symbol).append(" ").append(s.Quantity2);
+            line(5).append(op).append(s.Quantity2);
             line(6).append("= ").append(s.QuantityR);
             break;
     }

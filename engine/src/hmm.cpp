@@ -1,8 +1,7 @@
 #include "tambrit/hmm.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <string>
+#include <charconv>
 #include <string_view>
 
 namespace tambrit {
@@ -54,31 +53,35 @@ double HoursToHmmRounded(double hours, bool stepwiseRounding) {
 
 namespace {
 
+constexpr int kShownDigits = 15;
+
 // Whether the fraction of v, read as the decimal the user sees (15 significant digits), is above
 // .59. The binary value nearest to 1.59 lies slightly above it, and that must not count.
 bool DecimalFractionAbove59(double v) {
-    char digits[64];
-    // "%.14e" gives 15 significant digits, the precision a value is shown with.
-    std::snprintf(digits, sizeof digits, "%.14e", v);
-    const std::string_view text(digits);
-    const std::size_t e = text.find('e');
+    // "d.dddddddddddddde[+-]NN": 15 significant digits, the precision a value is shown with, the
+    // same digits as printf's "%.14e" (both are the exact value correctly rounded).
+    char text[64];
+    const auto written =
+        std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 14);
+    const std::string_view scientific(text, static_cast<std::size_t>(written.ptr - text));
+    const std::size_t e = scientific.find('e');
     if (e == std::string_view::npos) return false;  // inf or nan: no fraction to read
+    const char* exponentText = text + e + 1;
+    if (*exponentText == '+') ++exponentText;  // from_chars reads a "-" only
     int exponent = 0;
-    std::sscanf(digits + e + 1, "%d", &exponent);
-    std::string mantissa;  // d1 d2 ... d15, the point after d(exponent + 1)
-    for (char c : text.substr(0, e))
-        if (c >= '0' && c <= '9') mantissa += c;
+    std::from_chars(exponentText, written.ptr, exponent);
+    // d1 d2 ... d15, the point after d(exponent + 1)
+    char mantissa[kShownDigits];
+    int count = 0;
+    for (char c : scientific.substr(0, e))
+        if (c >= '0' && c <= '9' && count < kShownDigits) mantissa[count++] = c;
     // The first two decimals and whether any digit after them is non-zero.
     const int firstDecimal = exponent + 1;  // index of the first digit after the point
-    auto digitAt = [&](int i) {
-        return i >= 0 && i < static_cast<int>(mantissa.size())
-                   ? mantissa[static_cast<std::size_t>(i)] - '0'
-                   : 0;
-    };
+    auto digitAt = [&](int i) { return i >= 0 && i < count ? mantissa[i] - '0' : 0; };
     const int hundredths = digitAt(firstDecimal) * 10 + digitAt(firstDecimal + 1);
     if (hundredths != 59) return hundredths > 59;
-    for (int i = std::max(firstDecimal + 2, 0); i < static_cast<int>(mantissa.size()); ++i)
-        if (mantissa[static_cast<std::size_t>(i)] != '0') return true;
+    for (int i = std::max(firstDecimal + 2, 0); i < count; ++i)
+        if (mantissa[i] != '0') return true;
     return false;
 }
 

@@ -62,7 +62,7 @@ void Calculator::stir() {
     DescribeEntry(s);
     s.Stage = 1;
     s.PendingOp = 0;
-    s.ShownEntry = kForceRefresh;
+    SetText(s.ShownEntry, kForceRefresh);
     // The recalled value takes the quantity selected for the second operand.
     s.Quantity1 = s.Quantity;
     s.Unit1 = s.Unit2;
@@ -70,9 +70,9 @@ void Calculator::stir() {
 
 void Calculator::ochistka() {
     CalcState& s = state_;
-    s.Unit1 = UnitOfName(s.Quantity);
+    SetText(s.Unit1, UnitOfName(s.Quantity));
     s.Stage = 1;
-    s.ShownEntry = kForceRefresh;
+    SetText(s.ShownEntry, kForceRefresh);
     EmptyEntry(s);
 }
 

@@ -1,6 +1,5 @@
 #include "tambrit/number_forms.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -74,12 +73,11 @@ bool FromHundredths(double x, Digits& v) {
     // The nearest whole number of hundredths, if any reads back as x (exact below 2^53).
     auto m = static_cast<std::uint64_t>(magnitude * 100 + 0.5);
     if (static_cast<double>(m) / 100 != magnitude) return false;  // also for m == 0
-    char digits[kExpansionDigits];
-    int first = kExpansionDigits;
-    for (; m != 0; m /= 10)
-        digits[--first] = static_cast<char>('0' + m % 10);
-    v.count = kExpansionDigits - first;
-    std::copy(digits + first, digits + kExpansionDigits, v.d);
+    v.count = 1;
+    for (std::uint64_t power = 10; power <= m; power *= 10)
+        ++v.count;
+    for (int i = v.count - 1; i >= 0; --i, m /= 10)
+        v.d[i] = static_cast<char>('0' + m % 10);
     v.exponent = v.count - 2;
     DropTrailingZeros(v);
     return true;
@@ -119,9 +117,10 @@ void Cut(Digits& v, int keep) {
     DropTrailingZeros(v);
 }
 
-// Gathers the characters of a number and hands them to the text in two or three appends, one on
-// each side of the separator (which may be any text), instead of one append for every piece. No
-// side of a number is longer than a sign, 18 digits and an exponent.
+// Gathers the characters of a number and hands them to the text in one append, instead of one
+// append for every piece. No side of the separator is longer than a sign, 18 digits and an
+// exponent; the separator (which may be any text) goes into the buffer as well when there is room
+// for it and the other side, as there always is for the one character the display uses.
 class NumberWriter {
   public:
     explicit NumberWriter(std::string& out) : out_(out) {}
@@ -139,8 +138,12 @@ class NumberWriter {
             buffer_[size_++] = '0';
     }
     void Separator(std::string_view separator) {
-        Flush();
-        out_ += separator;
+        if (static_cast<std::size_t>(size_) + separator.size() + kLongestSide <= sizeof buffer_) {
+            Put(separator.data(), static_cast<int>(separator.size()));
+        } else {
+            Flush();
+            out_ += separator;
+        }
     }
 
   private:
@@ -149,8 +152,10 @@ class NumberWriter {
         size_ = 0;
     }
 
+    static constexpr std::size_t kLongestSide = 1 + kExpansionDigits + 6;  // "-", digits, "E-324"
+
     std::string& out_;
-    char buffer_[48];
+    char buffer_[64];
     int size_ = 0;
 };
 

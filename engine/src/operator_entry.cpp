@@ -83,10 +83,10 @@ void Calculator::TakeFirstOperand() {
     s.Quantity1 = s.Quantity;
     // The first operand carries the unit of the quantity it was typed as (a tariff's "р/ч" too,
     // although a tariff presets nothing for the next operand).
-    s.Unit1 = UnitOfName(s.Quantity);
+    SetText(s.Unit1, UnitOfName(s.Quantity));
     s.Stage = 2;
     // The stage-2 picture must appear even when the entry was already empty.
-    s.ShownEntry = kForceRefresh;
+    SetText(s.ShownEntry, kForceRefresh);
     EmptyEntry(s);
     PresetNextOperand();
 }
@@ -95,7 +95,7 @@ void Calculator::TakeSecondOperand() {
     CalcState& s = state_;
     s.OpLatch = true;
     s.Operand2 = Store(ParseDecimal(s.EntryText));
-    s.Unit2 = UnitOfName(s.Quantity);
+    SetText(s.Unit2, UnitOfName(s.Quantity));
     s.Quantity2 = s.Quantity;
     Vych(s, controls_.CheckBox1);
 }
@@ -104,7 +104,7 @@ void Calculator::CompleteEquals() {
     CalcState& s = state_;
     s.Stage = 3;
     s.OpLatch = false;
-    s.ShownEntry = kForceRefresh;
+    SetText(s.ShownEntry, kForceRefresh);
 }
 
 void Calculator::ClearOperationLines() {
@@ -122,7 +122,7 @@ void Calculator::ChainFromCalculation() {
     s.Quantity1 = s.QuantityR;
     s.PendingOp = s.LastKey;
     // The new calculation's picture must appear even when the entry was already empty.
-    s.ShownEntry = kForceRefresh;
+    SetText(s.ShownEntry, kForceRefresh);
     EmptyEntry(s);
     ClearOperationLines();
     PresetNextOperand();
@@ -136,7 +136,7 @@ void Calculator::ChainFromResult() {
     s.Quantity1 = s.QuantityR;
     s.PendingOp = s.LastKey;
     s.Stage = 2;
-    s.ShownEntry = kForceRefresh;
+    SetText(s.ShownEntry, kForceRefresh);
     EmptyEntry(s);
     PresetNextOperand();
 }
@@ -151,7 +151,7 @@ void Calculator::RecallResult() {
                                              : FormatGeneral(s.Operand1, ".");
     DescribeEntry(s);
     ClearOperationLines();
-    s.ShownEntry = kForceRefresh;
+    SetText(s.ShownEntry, kForceRefresh);
 }
 
 void Calculator::PresetNextOperand() {
@@ -165,20 +165,20 @@ void Calculator::PresetNextOperand() {
                                            : row->afterAddOrSubtract;
     if (taken == Q::Sum && op == key::Multiply) {
         // Money times a time: the money is a rate.
-        s.Quantity1 = NameOf(Q::Tariff);
-        s.Unit1 = UnitOf(Q::Tariff);
+        SetText(s.Quantity1, NameOf(Q::Tariff));
+        SetText(s.Unit1, UnitOf(Q::Tariff));
     }
-    s.Unit2 = UnitOf(expected);
-    s.Quantity = NameOf(expected);
+    SetText(s.Unit2, UnitOf(expected));
+    SetText(s.Quantity, NameOf(expected));
 
     if (taken == Q::Time && op == key::Multiply) {
         // A time times a tariff is expected: the sum selector becomes the tariff selector and is
         // selected, which runs its selection and a refresh right here.
-        controls_.RadioButton(2).Caption = CaptionOf(Q::Tariff);
+        SetText(controls_.RadioButton(2).Caption, CaptionOf(Q::Tariff));
         SelectRadio(2);
     } else if (taken == Q::Sum && op == key::Divide) {
         // A sum divided by a time is preset, but a tariff may be chosen as the divisor.
-        controls_.RadioButton(2).Caption = CaptionOf(Q::Tariff);
+        SetText(controls_.RadioButton(2).Caption, CaptionOf(Q::Tariff));
     }
 }
 

@@ -73,12 +73,13 @@ const std::vector<Extended>& Table() {
 
 Extended PowerOfTen(long n) {
     if (n > kLargestFinitePower) return ExtendedInfinity();
-    // Up to 10^27 the power of five fits in 64 bits and the power is exact.
+    // Up to 10^27 the power of five fits in 64 bits and the power is exact, and so is every
+    // product on the way to it.
     if (n <= 27) {
-        std::uint64_t five = 1;
+        Extended power = 1;
         for (long k = 0; k < n; ++k)
-            five *= 5;
-        return Scaled(five, static_cast<int>(n));
+            power = power * 10;
+        return power;
     }
     return Table()[static_cast<std::size_t>(n)];
 }

@@ -12,23 +12,23 @@ using Q = QuantityKind;
 
 // The unit goes to the operand being typed: the first at stage 1, the second otherwise.
 void SetTypedUnit(CalcState& s, std::string_view unit) {
-    (s.Stage == 1 ? s.Unit1 : s.Unit2) = unit;
+    SetText(s.Stage == 1 ? s.Unit1 : s.Unit2, unit);
 }
 
 }  // namespace
 
 void Calculator::SelectQuantity(int button, QuantityKind kind) {
     MarkSelected(button);
-    state_.Quantity = NameOf(kind);
+    SetText(state_.Quantity, NameOf(kind));
     SetTypedUnit(state_, UnitOf(kind));
-    state_.ShownEntry = kForceRefresh;
+    SetText(state_.ShownEntry, kForceRefresh);
     ObnavEk();
 }
 
 void Calculator::SmenReg1() {
     CalcState& s = state_;
     MarkSelected(1);
-    s.Quantity = NameOf(Q::Time);
+    SetText(s.Quantity, NameOf(Q::Time));
     if (!s.EntryText.empty()) {
         // A fraction above .59 cannot be minutes: the value was typed in decimal hours.
         double v = Store(ParseDecimal(s.EntryText));
@@ -38,7 +38,7 @@ void Calculator::SmenReg1() {
         DescribeEntry(s);
     }
     SetTypedUnit(s, kTimeSymbol);
-    s.ShownEntry = kForceRefresh;
+    SetText(s.ShownEntry, kForceRefresh);
     ObnavEk();
 }
 
@@ -57,10 +57,10 @@ void Calculator::SmenReg2() {
         // The quantity itself follows from the unit in the refresh.
         SetTypedUnit(s, UnitOf(Q::Tariff));
     } else {
-        s.Quantity = NameOf(Q::Sum);
+        SetText(s.Quantity, NameOf(Q::Sum));
         SetTypedUnit(s, UnitOf(Q::Sum));
     }
-    s.ShownEntry = kForceRefresh;
+    SetText(s.ShownEntry, kForceRefresh);
     ObnavEk();
 }
 

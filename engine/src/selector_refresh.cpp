@@ -30,9 +30,7 @@ void Calculator::SelectByUnit(const std::string& unit, std::initializer_list<Uni
 void Calculator::RefreshSelectorsStage1() {
     for (RadioButtonData& radio : controls_.RadioButtons)
         radio.Enabled = true;
-    if (std::string& caption = controls_.RadioButton(2).Caption;
-        !SameText(caption, CaptionOf(Q::Sum)))
-        caption = CaptionOf(Q::Sum);
+    SetText(controls_.RadioButton(2).Caption, CaptionOf(Q::Sum));
     // A tariff unit selects nothing: the current selection stays.
     SelectByUnit(state_.Unit1, {{Q::Time, 1},
                                 {Q::Sum, 2},
@@ -47,7 +45,7 @@ void Calculator::RefreshSelectorsStage2() {
     CalcState& s = state_;
     DisableAllSelectors();
     // A tariff typed first is a sum again in every stage-2 refresh, not only the first one.
-    if (Is(s.Quantity1, Q::Tariff)) s.Quantity1 = NameOf(Q::Sum);
+    if (Is(s.Quantity1, Q::Tariff)) SetText(s.Quantity1, NameOf(Q::Sum));
     // The first operand's quantity as it is now; the selections below may change the field.
     const QuantityInfo* first = FindByName(s.Quantity1);
     auto firstIs = [&](Q kind) { return first && first->kind == kind; };
@@ -62,8 +60,8 @@ void Calculator::RefreshSelectorsStage2() {
                     SelectRadio(7);
                 } else if (IsUnit(s.Unit2, Q::Tariff)) {
                     SelectRadio(2);
-                    controls_.RadioButton(2).Caption = CaptionOf(Q::Tariff);
-                    s.Quantity = NameOf(Q::Tariff);
+                    SetText(controls_.RadioButton(2).Caption, CaptionOf(Q::Tariff));
+                    SetText(s.Quantity, NameOf(Q::Tariff));
                 } else if (IsUnit(s.Unit2, Q::Consumption)) {
                     SelectRadio(4);
                 } else if (IsUnit(s.Unit2, Q::Speed)) {
@@ -72,8 +70,8 @@ void Calculator::RefreshSelectorsStage2() {
             } else if (firstIs(Q::Sum)) {
                 // Money times something is a rate times a time or a sum times a number.
                 EnableSelectors({1, 7});
-                controls_.RadioButton(2).Caption = CaptionOf(Q::Sum);
-                s.Quantity1 = NameOf(Q::Tariff);
+                SetText(controls_.RadioButton(2).Caption, CaptionOf(Q::Sum));
+                SetText(s.Quantity1, NameOf(Q::Tariff));
                 timeOr(7);
             } else if (firstIs(Q::Fuel) || firstIs(Q::Distance)) {
                 EnableSelectors({7});
@@ -121,9 +119,9 @@ void Calculator::RefreshSelectorsStage2() {
                     SelectRadio(1);
                 } else {
                     SelectRadio(2);
-                    controls_.RadioButton(2).Caption = CaptionOf(Q::Tariff);
-                    s.Quantity = NameOf(Q::Tariff);
-                    s.Quantity2 = NameOf(Q::Tariff);
+                    SetText(controls_.RadioButton(2).Caption, CaptionOf(Q::Tariff));
+                    SetText(s.Quantity, NameOf(Q::Tariff));
+                    SetText(s.Quantity2, NameOf(Q::Tariff));
                 }
             } else if (firstIs(Q::Fuel)) {
                 EnableSelectors({1, 4});

@@ -29,8 +29,8 @@ class Arithmetic {
 
     // The result's unit and quantity; a time result carries the time symbol and "время".
     void Label(Q kind) {
-        s_.UnitR = UnitOf(kind);
-        s_.QuantityR = NameOf(kind);
+        SetText(s_.UnitR, UnitOf(kind));
+        SetText(s_.QuantityR, NameOf(kind));
     }
 
     void TimeFirst() {
@@ -118,8 +118,8 @@ class Arithmetic {
                     return Label(Q::Sum);
                 }
                 // Money times a time: the money typed first is a rate.
-                s_.Quantity1 = NameOf(Q::Tariff);
-                s_.Unit1 = UnitOf(Q::Tariff);
+                SetText(s_.Quantity1, NameOf(Q::Tariff));
+                SetText(s_.Unit1, UnitOf(Q::Tariff));
                 {
                     RateTimesTime();
                     return Label(Q::Sum);

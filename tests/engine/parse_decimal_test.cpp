@@ -93,6 +93,43 @@ TEST(ParseDecimal, PowersOfTenAreCorrectlyRounded) {
     EXPECT_TRUE(IsInf(ParseDecimal("1E4933")));
 }
 
+// The digits are m = m * 10 + digit, one rounding a step; reading skips the steps that cannot
+// change m (an integer below 2^64, a value that has overflowed). Around 2^64, in the thousands of
+// steps before the overflow and after it, the value is that of the steps themselves.
+TEST(ParseDecimal, DigitsReadAsOneRoundingAStep) {
+    auto stepByStep = [](const std::string& digits) {
+        Extended m = 0;
+        for (char c : digits)
+            m = m * 10 + (c - '0');
+        return m;
+    };
+    const std::string texts[] = {
+        "18446744073709551609",
+        "18446744073709551615",
+        "18446744073709551616",
+        "18446744073709551619",
+        "99999999999999999999",
+        "184467440737095516159",
+        "36893488147419103231" + std::string(3, '7'),
+        std::string(40, '0') + "18446744073709551617",
+        "7" + std::string(30, '0') + "3",
+        std::string(4931, '9'),
+        std::string(4932, '3') + "45",
+        std::string(4933, '1'),
+        std::string(20000, '8'),
+        "1" + std::string(10000, '0'),
+    };
+    for (const std::string& text : texts) {
+        std::uint64_t significand = 0, expectedSignificand = 0;
+        std::uint16_t signExponent = 0, expectedSignExponent = 0;
+        Bits(ParseDecimal(text), significand, signExponent);
+        Bits(stepByStep(text), expectedSignificand, expectedSignExponent);
+        EXPECT_EQ(significand, expectedSignificand)
+            << text.size() << " digits: " << text.substr(0, 40);
+        EXPECT_EQ(signExponent, expectedSignExponent) << text.size() << " digits";
+    }
+}
+
 #if TAMBRIT_HARDWARE_EXTENDED && defined(_WIN32)
 // Windows may leave the x87 rounding to 53 bits; the engine sets 64 before it computes.
 TEST(ParseDecimal, SetsTheX87To64BitPrecisionFirst) {

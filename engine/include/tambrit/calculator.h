@@ -47,7 +47,10 @@ class Calculator {
 
     // The decimal separator of the displayed numbers (one character, UTF-8); "," until set.
     const std::string& DecimalSeparator() const { return separator_; }
-    void SetDecimalSeparator(std::string separator) { separator_ = std::move(separator); }
+    void SetDecimalSeparator(std::string separator) {
+        separator_ = std::move(separator);
+        ++separatorChanges_;
+    }
 
     // --- The window's events ---
     void Edit1KeyUp(std::uint16_t key);  // a key release: C copies, V pastes, then MouseKeyUp
@@ -121,7 +124,7 @@ class Calculator {
         std::uint64_t valueBits = 0;
         bool twoDecimals = false;
         bool written = false;
-        std::string separator;
+        std::uint64_t separatorChanges = 0;  // the separator it was written with, by its count
         std::string text;
     };
 
@@ -129,6 +132,9 @@ class Calculator {
     FormControls controls_;
     std::array<ShownNumberText, 3> shownNumbers_;  // Label1..Label3
     std::string separator_ = ",";
+    // Counts the separator's settings, so that a number's text cached for a line tells whether it
+    // was written with the separator of now without comparing texts on every refresh.
+    std::uint64_t separatorChanges_ = 0;
     ClipboardPort& clipboard_;
     AboutBoxPort& aboutBox_;
 };

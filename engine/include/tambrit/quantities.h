@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace tambrit {
@@ -46,10 +47,21 @@ constexpr std::string_view CaptionOf(QuantityKind kind) {
 // The time symbol, the grave accent (character code 96).
 inline constexpr std::string_view kTimeSymbol = UnitOf(QuantityKind::Time);
 
-// Whether two texts are the same. Most texts compared here differ in their length or their first
-// byte, which settles it without a call to memcmp; every refresh makes dozens of these tests.
+// Whether two texts are the same. Every refresh makes dozens of these tests, and most of the texts
+// compared differ in their length or their last byte, which settles it without a call to memcmp.
+// (Not the first byte: the names all start with the lead byte of a Cyrillic letter, D0 or D1.)
 constexpr bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a == b));
+    return a.size() == b.size() && (a.empty() || (a.back() == b.back() && a == b));
+}
+
+// Writes `text` into `field` (`text` must not view `field` itself). Most writes of the rules put
+// back the text the field already holds, which one test settles; the others are appended to the
+// emptied field, which copies no more than the assignment from a view and skips its checks for a
+// text that overlaps the field.
+inline void SetText(std::string& field, std::string_view text) {
+    if (SameText(field, text)) return;
+    field.clear();
+    field.append(text);
 }
 
 // The entry whose name text is `name`, or nullptr.

@@ -17,9 +17,9 @@
 #include <QWidget>
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
+
+#include "xcb_reply.h"
 #endif
 
 namespace tambrit::window {
@@ -27,12 +27,8 @@ namespace tambrit::window {
 #ifdef TAMBRIT_X11
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-
 xcb_atom_t InternAtom(xcb_connection_t* xcb, const char* name) {
-    std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
+    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
         xcb, xcb_intern_atom(xcb, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
         nullptr));
     return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
@@ -59,7 +55,7 @@ class LegacyTitleWriter final : public QObject {
 
   private:
     void CopyTitle(xcb_window_t window) {
-        std::unique_ptr<xcb_get_property_reply_t, FreeReply> title(xcb_get_property_reply(
+        Reply<xcb_get_property_reply_t> title(xcb_get_property_reply(
             xcb_, xcb_get_property(xcb_, 0, window, netWmName_, utf8String_, 0, 1u << 16),
             nullptr));
         if (!title || title->type != utf8String_) return;

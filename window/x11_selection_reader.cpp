@@ -29,20 +29,15 @@
 #include <array>
 #include <cerrno>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#include "xcb_reply.h"
 
 namespace tambrit::window {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
 
 // A property is read in pieces of this many 32-bit units (4 MB).
 constexpr std::uint32_t kPieceUnits = 1u << 20;

@@ -9,11 +9,9 @@
 
 namespace tambrit {
 
-namespace {
-
-// What a line shows before the second operand or its name: the symbol that SimDe gives a pending
-// operator code (none for any other code), and a blank.
-constexpr std::string_view OperatorPrefix(std::uint8_t code) {
+// A pending operator's symbol with the blank that follows it on a line; a blank alone for any
+// other code, whose line shows no symbol.
+std::string_view Calculator::SimDe(std::uint8_t code) {
     switch (code) {
         case key::Multiply:
             return "* ";
@@ -25,25 +23,6 @@ constexpr std::string_view OperatorPrefix(std::uint8_t code) {
             return "/ ";
         default:
             return " ";
-    }
-}
-
-}  // namespace
-
-void Calculator::SimDe(std::uint8_t code, std::string& text) {
-    switch (code) {
-        case key::Multiply:
-            text = "*";
-            break;
-        case key::Add:
-            text = "+";
-            break;
-        case key::Subtract:
-            text = "-";
-            break;
-        case key::Divide:
-            text = "/";
-            break;
     }
 }
 
@@ -103,7 +82,7 @@ std::string_view Calculator::Shown(int line, double value, std::string_view unit
 // on every key then allocates nothing once the lines have grown to their usual lengths.
 void Calculator::WriteLines() {
     const CalcState& s = state_;
-    const std::string_view op = OperatorPrefix(s.PendingOp);
+    const std::string_view op = SimDe(s.PendingOp);
     auto line = [this](int n) -> std::string& {
         std::string& text = controls_.Labels[static_cast<std::size_t>(n - 1)];
         text.clear();

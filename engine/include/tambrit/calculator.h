@@ -85,7 +85,7 @@ class Calculator {
     void SmenReg6();    // quantity selection: distance
     void SmenReg7();    // quantity selection: number
     void ObnavEk();     // display refresh: the six lines and the selectors, when the entry changed
-    static void SimDe(std::uint8_t code, std::string& text);  // an operator's symbol onto a line
+    static std::string_view SimDe(std::uint8_t code);  // an operator's symbol and its blank
     void Clipboar();  // paste: a number from the start of the clipboard's text becomes the entry
 
     // Selects radio button 1..7 as the program does: when it was not selected, the other six are

@@ -8,7 +8,7 @@ namespace tambrit {
 Calculator::Calculator(ClipboardPort& clipboard, AboutBoxPort& aboutBox)
     : clipboard_(clipboard), aboutBox_(aboutBox) {
     // The window's design picture: the time symbol on the first line, time selected.
-    controls_.Label(1) = kTimeSymbol;
+    SetText(controls_.Label(1), kTimeSymbol);
     for (int n = 1; n <= 7; ++n) {
         for (const QuantityInfo& q : kQuantities)
             if (q.radioButton == n && q.kind != QuantityKind::Tariff)

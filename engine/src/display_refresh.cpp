@@ -1,11 +1,13 @@
 // The display refresh: the six lines, and in the same pass the quantity selectors.
 #include <bit>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "entry_codes.h"
 #include "tambrit/calculator.h"
 #include "tambrit/number_forms.h"
+#include "tambrit/short_bytes.h"
 
 namespace tambrit {
 
@@ -78,40 +80,67 @@ std::string_view Calculator::Shown(int line, double value, std::string_view unit
     return ShownNumber(line, value, IsTimeOrMoneyUnit(unit));
 }
 
-// Every line is rebuilt in its own storage, which it keeps from one refresh to the next: a refresh
-// on every key then allocates nothing once the lines have grown to their usual lengths.
+namespace {
+
+// Sets `line` to `parts` joined. Most refreshes leave most lines as they were (a digit changes only
+// the first line, and a refresh nested in a selector change writes what the outer one writes), so
+// a line that already reads so is left alone; any other is overwritten in the storage it keeps
+// from one refresh to the next, which allocates nothing once it has grown to its usual length.
+// No part may view `line` itself.
+template <std::size_t N>
+void SetLine(std::string& line, const std::string_view (&parts)[N]) {
+    std::size_t length = 0;
+    for (const std::string_view part : parts)
+        length += part.size();
+    if (line.size() == length) {
+        const char* at = line.data();
+        bool same = true;
+        for (const std::string_view part : parts) {
+            same = same && SameBytes(at, part.data(), part.size());
+            at += part.size();
+        }
+        if (same) return;
+    }
+    ResizeForOverwrite(line, length);
+    char* out = line.data();
+    for (const std::string_view part : parts) {
+        CopyBytes(out, part.data(), part.size());
+        out += part.size();
+    }
+}
+
+}  // namespace
+
 void Calculator::WriteLines() {
     const CalcState& s = state_;
     const std::string_view op = SimDe(s.PendingOp);
     auto line = [this](int n) -> std::string& {
-        std::string& text = controls_.Labels[static_cast<std::size_t>(n - 1)];
-        text.clear();
-        return text;
+        return controls_.Labels[static_cast<std::size_t>(n - 1)];
     };
     switch (s.Stage) {
         case 1:
-            line(1).append(s.EntryText).append(s.Unit1);
-            line(2);
-            line(3);
-            line(4).append(s.Quantity);
-            line(5);
-            line(6);
+            SetLine(line(1), {s.EntryText, s.Unit1});
+            line(2).clear();
+            line(3).clear();
+            SetLine(line(4), {s.Quantity});
+            line(5).clear();
+            line(6).clear();
             break;
         case 2:
-            line(1).append(FirstOperandStage2()).append(s.Unit1);
-            line(2).append(op).append(s.EntryText).append(s.Unit2);
-            line(3);
-            line(4).append(s.Quantity1);
-            line(5).append(op).append(s.Quantity);
-            line(6);
+            SetLine(line(1), {FirstOperandStage2(), s.Unit1});
+            SetLine(line(2), {op, s.EntryText, s.Unit2});
+            line(3).clear();
+            SetLine(line(4), {s.Quantity1});
+            SetLine(line(5), {op, s.Quantity});
+            line(6).clear();
             break;
         case 3:
-            line(1).append(Shown(1, s.Operand1, s.Unit1)).append(s.Unit1);
-            line(2).append(op).append(Shown(2, s.Operand2, s.Unit2)).append(s.Unit2);
-            line(3).append("=").append(Shown(3, s.ResultValue, s.UnitR)).append(s.UnitR);
-            line(4).append(s.Quantity1);
-            line(5).append(op).append(s.Quantity2);
-            line(6).append("= ").append(s.QuantityR);
+            SetLine(line(1), {Shown(1, s.Operand1, s.Unit1), s.Unit1});
+            SetLine(line(2), {op, Shown(2, s.Operand2, s.Unit2), s.Unit2});
+            SetLine(line(3), {"=", Shown(3, s.ResultValue, s.UnitR), s.UnitR});
+            SetLine(line(4), {s.Quantity1});
+            SetLine(line(5), {op, s.Quantity2});
+            SetLine(line(6), {"= ", s.QuantityR});
             break;
     }
 }

@@ -7,6 +7,9 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
+
+#include "tambrit/short_bytes.h"
 
 namespace tambrit {
 
@@ -48,20 +51,22 @@ constexpr std::string_view CaptionOf(QuantityKind kind) {
 inline constexpr std::string_view kTimeSymbol = UnitOf(QuantityKind::Time);
 
 // Whether two texts are the same. Every refresh makes dozens of these tests, and most of the texts
-// compared differ in their length or their last byte, which settles it without a call to memcmp.
+// compared differ in their length or their last byte, which settles it without a call to memcmp,
+// and the rest are short enough to compare in a word or two.
 // (Not the first byte: the names all start with the lead byte of a Cyrillic letter, D0 or D1.)
 constexpr bool SameText(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || (a.back() == b.back() && a == b));
+    if (a.size() != b.size() || (!a.empty() && a.back() != b.back())) return false;
+    if (std::is_constant_evaluated()) return a == b;
+    return SameBytes(a.data(), b.data(), a.size());
 }
 
 // Writes `text` into `field` (`text` must not view `field` itself). Most writes of the rules put
-// back the text the field already holds, which one test settles; the others are appended to the
-// emptied field, which copies no more than the assignment from a view and skips its checks for a
-// text that overlaps the field.
+// back the text the field already holds, which one test settles; the others overwrite the field in
+// place.
 inline void SetText(std::string& field, std::string_view text) {
     if (SameText(field, text)) return;
-    field.clear();
-    field.append(text);
+    ResizeForOverwrite(field, text.size());
+    CopyBytes(field.data(), text.data(), text.size());
 }
 
 // The entry whose name text is `name`, or nullptr.

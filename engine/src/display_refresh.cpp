@@ -9,6 +9,12 @@
 #include "tambrit/number_forms.h"
 #include "tambrit/short_bytes.h"
 
+#if defined(__GNUC__)
+#define TAMBRIT_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define TAMBRIT_ALWAYS_INLINE inline
+#endif
+
 namespace tambrit {
 
 // A pending operator's symbol with the blank that follows it on a line; a blank alone for any
@@ -84,11 +90,12 @@ namespace {
 
 // Sets `line` to `parts` joined. Most refreshes leave most lines as they were (a digit changes only
 // the first line, and a refresh nested in a selector change writes what the outer one writes), so
-// a line that already reads so is left alone; any other is overwritten in the storage it keeps
-// from one refresh to the next, which allocates nothing once it has grown to its usual length.
-// No part may view `line` itself.
+// a line that already reads so is left alone, which takes a few word compares; any other is
+// overwritten in the storage it keeps from one refresh to the next, which allocates nothing once
+// it has grown to its usual length. No part may view `line` itself. Built into the refresh that
+// calls it: as a call of its own it costs a twentieth more instructions.
 template <std::size_t N>
-void SetLine(std::string& line, const std::string_view (&parts)[N]) {
+TAMBRIT_ALWAYS_INLINE void SetLine(std::string& line, const std::string_view (&parts)[N]) {
     std::size_t length = 0;
     for (const std::string_view part : parts)
         length += part.size();

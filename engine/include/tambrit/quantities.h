@@ -64,9 +64,7 @@ constexpr bool SameText(std::string_view a, std::string_view b) {
 // back the text the field already holds, which one test settles; the others overwrite the field in
 // place.
 inline void SetText(std::string& field, std::string_view text) {
-    if (SameText(field, text)) return;
-    ResizeForOverwrite(field, text.size());
-    CopyBytes(field.data(), text.data(), text.size());
+    if (!SameText(field, text)) OverwriteText(field, text);
 }
 
 // The entry whose name text is `name`, or nullptr.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace tambrit {
 
@@ -68,5 +69,8 @@ inline void ResizeForOverwrite(std::string& text, std::size_t n) {
     else
         text.append(n - text.size(), '\0');
 }
+
+// Overwrites `text` with `with`, which must not view `text` itself.
+void OverwriteText(std::string& text, std::string_view with);
 
 }  // namespace tambrit

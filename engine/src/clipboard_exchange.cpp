@@ -3,6 +3,7 @@
 
 #include "entry_codes.h"
 #include "tambrit/calculator.h"
+#include "tambrit/short_bytes.h"
 
 namespace tambrit {
 void Calculator::Clipboar() {
@@ -11,16 +12,36 @@ void Calculator::Clipboar() {
     s.OpLatch = false;
     const std::string text = clipboard_.Text();
     const bool limited = HasTwoDecimalLimit(s.Quantity);
-    // A number read from the start of the text: digits and one separator, "," or ".".
-    for (char c : text) {
+    // A number read from the start of the text: digits and one separator, "," or ".". Each run of
+    // digits is taken whole (a paste can be millions long), as far as a two-decimal limit lets it.
+    const std::size_t end = text.size();
+    std::size_t at = 0;
+    while (at < end) {
+        const char c = text[at];
         if (IsDigitChar(c)) {
-            s.EntryText += c;
-            if (s.PointEntered && ++s.FracDigits >= 2 && limited) break;
+            std::size_t run = at;
+            while (run < end && IsDigitChar(text[run]))
+                ++run;
+            std::size_t take = run - at;
+            bool full = false;  // the second decimal of a limited quantity ends the number
+            if (s.PointEntered && limited) {
+                const std::size_t room = s.FracDigits < 2 ? 2 - s.FracDigits : 1;
+                if (take >= room) {
+                    take = room;
+                    full = true;
+                }
+            }
+            MakeRoom(s.EntryText, s.EntryText.size() + take);
+            s.EntryText.append(text, at, take);
+            if (s.PointEntered) s.FracDigits += take;
+            if (full) break;
+            at += take;
         } else if (c == ',' || c == '.') {
             if (s.PointEntered) break;
             s.EntryText += '.';
             s.PointEntered = true;
             s.FracDigits = 0;
+            ++at;
         } else {
             break;
         }

@@ -38,6 +38,7 @@ void Calculator::ObnavEk() {
     CalcState& s = state_;
     if (s.EntryText == s.ShownEntry) return;
     // Before anything else, so that a nested refresh runs only when a selection forces it again.
+    MakeRoom(s.ShownEntry, s.EntryText.size());
     s.ShownEntry = s.EntryText;
     switch (s.Stage) {
         case 1:
@@ -107,6 +108,14 @@ TAMBRIT_ALWAYS_INLINE void SetLine(std::string& line, const std::string_view (&p
             at += part.size();
         }
         if (same) return;
+    }
+    if (length > line.capacity()) {
+        // New storage is filled from the parts, not zeroed first (a million digits, on a paste).
+        line.clear();
+        MakeRoom(line, length);
+        for (const std::string_view part : parts)
+            line.append(part);
+        return;
     }
     ResizeForOverwrite(line, length);
     char* out = line.data();

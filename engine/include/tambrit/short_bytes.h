@@ -61,13 +61,20 @@ inline void CopyBytes(char* to, const char* from, std::size_t n) {
     }
 }
 
-// Makes `text` `n` bytes long for the caller to overwrite: a shorter text is cut inline, and only
-// a longer one calls into the library (which allocates only past the capacity it already has).
+// Makes `text` `n` bytes long for the caller to overwrite, within the capacity it has: a shorter
+// text is cut inline, and only a longer one calls into the library, which fills the added bytes.
 inline void ResizeForOverwrite(std::string& text, std::size_t n) {
     if (n <= text.size())
         text.erase(n);
     else
         text.append(n - text.size(), '\0');
+}
+
+// Makes room in `text` for `n` bytes and, when it has to move, for as many again: a text that
+// grows a byte a key (a digit typed on a million pasted ones) then moves only now and then, and
+// never straight after it has been filled.
+inline void MakeRoom(std::string& text, std::size_t n) {
+    if (n > text.capacity()) text.reserve(2 * n);
 }
 
 // Overwrites `text` with `with`, which must not view `text` itself.

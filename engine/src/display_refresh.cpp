@@ -9,12 +9,6 @@
 #include "tambrit/number_forms.h"
 #include "tambrit/short_bytes.h"
 
-#if defined(__GNUC__)
-#define TAMBRIT_ALWAYS_INLINE [[gnu::always_inline]] inline
-#else
-#define TAMBRIT_ALWAYS_INLINE inline
-#endif
-
 namespace tambrit {
 
 // A pending operator's symbol with the blank that follows it on a line; a blank alone for any

@@ -11,10 +11,17 @@
 #include <string>
 #include <string_view>
 
+// Built into every caller: these run in the middle of every rule that tests or writes a text.
+#if defined(__GNUC__)
+#define TAMBRIT_ALWAYS_INLINE [[gnu::always_inline]] inline
+#else
+#define TAMBRIT_ALWAYS_INLINE inline
+#endif
+
 namespace tambrit {
 
 // Whether the `n` bytes at `a` and at `b` are the same.
-inline bool SameBytes(const char* a, const char* b, std::size_t n) {
+TAMBRIT_ALWAYS_INLINE bool SameBytes(const char* a, const char* b, std::size_t n) {
     if (n >= 8 && n <= 16) {
         std::uint64_t a0, a1, b0, b1;
         std::memcpy(&a0, a, 8);
@@ -40,7 +47,7 @@ inline bool SameBytes(const char* a, const char* b, std::size_t n) {
 }
 
 // Copies `n` bytes from `from` to `to`; the two must not overlap.
-inline void CopyBytes(char* to, const char* from, std::size_t n) {
+TAMBRIT_ALWAYS_INLINE void CopyBytes(char* to, const char* from, std::size_t n) {
     if (n >= 8 && n <= 16) {
         std::uint64_t head, tail;
         std::memcpy(&head, from, 8);

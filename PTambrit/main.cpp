@@ -12,6 +12,7 @@
 #include "command_line.h"
 #include "desktop.h"
 #include "display_check.h"
+#include "font_config_warm_up.h"
 #include "program_icon.h"
 #include "tambrit.h"
 #include "x11_legacy_title.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    FontConfigWarmUp fontConfig;
     // Where the toolkit finds no display after all, one line of ours instead of its abort.
     std::optional<DisplayGuard> guard(std::in_place, argv[0]);
     QApplication application(argc, argv);
@@ -41,6 +43,7 @@ int main(int argc, char** argv) {
     KeepLegacyTitlesInUtf8(application);
 
     Desktop desktop;
+    fontConfig.Wait();
     TForm1 form1(desktop);
     AboutBoxOnDemand aboutBox(desktop, &form1);
     form1.SetAboutBox(&aboutBox);

@@ -14,6 +14,7 @@ build_packages=(
     cmake g++ make pkgconf
     qt6-base-dev libgl-dev fonts-dejavu-core
     libxcb1-dev libx11-dev
+    libfontconfig-dev # the font configuration that start-up reads ahead
     fonts-liberation2 # the window's typeface
     qt6-wayland       # the window on a Wayland desktop
     xvfb xauth        # the virtual display that the program suggests where there is none

@@ -20,24 +20,35 @@
 
 namespace tambrit {
 
+// The first and the last word of the `n` bytes at `at` (`n` at least a word and at most two, so
+// that the two words together cover every byte, overlapping in the middle).
+template <class Word>
+struct EndWords {
+    Word first, last;
+};
+template <class Word>
+TAMBRIT_ALWAYS_INLINE EndWords<Word> ReadEndWords(const char* at, std::size_t n) {
+    EndWords<Word> words;
+    std::memcpy(&words.first, at, sizeof(Word));
+    std::memcpy(&words.last, at + n - sizeof(Word), sizeof(Word));
+    return words;
+}
+template <class Word>
+TAMBRIT_ALWAYS_INLINE bool SameEndWords(const char* a, const char* b, std::size_t n) {
+    const EndWords<Word> x = ReadEndWords<Word>(a, n), y = ReadEndWords<Word>(b, n);
+    return ((x.first ^ y.first) | (x.last ^ y.last)) == 0;
+}
+template <class Word>
+TAMBRIT_ALWAYS_INLINE void CopyEndWords(char* to, const char* from, std::size_t n) {
+    const EndWords<Word> words = ReadEndWords<Word>(from, n);
+    std::memcpy(to, &words.first, sizeof(Word));
+    std::memcpy(to + n - sizeof(Word), &words.last, sizeof(Word));
+}
+
 // Whether the `n` bytes at `a` and at `b` are the same.
 TAMBRIT_ALWAYS_INLINE bool SameBytes(const char* a, const char* b, std::size_t n) {
-    if (n >= 8 && n <= 16) {
-        std::uint64_t a0, a1, b0, b1;
-        std::memcpy(&a0, a, 8);
-        std::memcpy(&b0, b, 8);
-        std::memcpy(&a1, a + n - 8, 8);
-        std::memcpy(&b1, b + n - 8, 8);
-        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-    }
-    if (n >= 4 && n < 8) {
-        std::uint32_t a0, a1, b0, b1;
-        std::memcpy(&a0, a, 4);
-        std::memcpy(&b0, b, 4);
-        std::memcpy(&a1, a + n - 4, 4);
-        std::memcpy(&b1, b + n - 4, 4);
-        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
-    }
+    if (n >= 8 && n <= 16) return SameEndWords<std::uint64_t>(a, b, n);
+    if (n >= 4 && n < 8) return SameEndWords<std::uint32_t>(a, b, n);
     if (n < 4) {
         for (std::size_t i = 0; i < n; ++i)
             if (a[i] != b[i]) return false;
@@ -49,17 +60,9 @@ TAMBRIT_ALWAYS_INLINE bool SameBytes(const char* a, const char* b, std::size_t n
 // Copies `n` bytes from `from` to `to`; the two must not overlap.
 TAMBRIT_ALWAYS_INLINE void CopyBytes(char* to, const char* from, std::size_t n) {
     if (n >= 8 && n <= 16) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + n - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + n - 8, &tail, 8);
+        CopyEndWords<std::uint64_t>(to, from, n);
     } else if (n >= 4 && n < 8) {
-        std::uint32_t head, tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + n - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + n - 4, &tail, 4);
+        CopyEndWords<std::uint32_t>(to, from, n);
     } else if (n < 4) {
         for (std::size_t i = 0; i < n; ++i)
             to[i] = from[i];

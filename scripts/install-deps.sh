@@ -25,7 +25,7 @@ build_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     locales
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev # the fuzzer and its sanitizers, of the default clang
     x11-utils xdotool # the X11 tests: window properties and real key presses through the server
     weston            # the program's start under a headless compositor
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 # the window over AT-SPI

@@ -30,6 +30,7 @@ test_packages=(
     weston            # the program's start under a headless compositor
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 # the window over AT-SPI
     lintian desktop-file-utils appstream
+    fontconfig # the package test asks it for the typeface's file
 )
 
 # The Debian package: cpack tells the program among the files with file, and dpkg-shlibdeps

@@ -18,6 +18,7 @@
 #include "x11_legacy_title.h"
 
 int main(int argc, char** argv) {
+    using namespace tambrit::startup;
     using namespace tambrit::window;
     if (const CommandLine command = ReadCommandLine(argc, argv); !command.startWindow) {
         std::fputs(command.text.c_str(), command.toStderr ? stderr : stdout);

@@ -65,7 +65,7 @@ class StartTest : public QObject {
         QFETCH(QString, says);
         const std::vector<const char*> argv = Argv(arguments);
         const auto command =
-            tambrit::window::ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+            tambrit::startup::ReadCommandLine(static_cast<int>(argv.size()), argv.data());
         QCOMPARE(command.startWindow, startWindow);
         QCOMPARE(command.exitStatus, status);
         QCOMPARE(command.toStderr, status != 0);
@@ -118,7 +118,7 @@ class StartTest : public QObject {
         const std::vector<const char*> argv = Argv(arguments);
 
         const std::string message =
-            tambrit::window::NoDisplayMessage(static_cast<int>(argv.size()), argv.data());
+            tambrit::startup::NoDisplayMessage(static_cast<int>(argv.size()), argv.data());
         QCOMPARE(!message.empty(), refused);
         if (refused) {
             QVERIFY(!Contains(message, "\n"));
@@ -142,7 +142,7 @@ class StartTest : public QObject {
         QFETCH(QString, argv0);
         QFETCH(QString, command);
         QCOMPARE(
-            QString::fromStdString(tambrit::window::VirtualDisplayCommand(argv0.toStdString())),
+            QString::fromStdString(tambrit::startup::VirtualDisplayCommand(argv0.toStdString())),
             command);
     }
 
@@ -182,7 +182,7 @@ class StartTest : public QObject {
         SetOrUnset("WAYLAND_DISPLAY", wayland);
         SetOrUnset("QT_QPA_PLATFORM", platform);
         const std::string message =
-            tambrit::window::DisplayFailureMessage(toolkit.toStdString(), "PTambrit");
+            tambrit::startup::DisplayFailureMessage(toolkit.toStdString(), "PTambrit");
         QVERIFY2(Contains(message, says.toStdString().c_str()), message.c_str());
         QVERIFY(!Contains(message, "\n"));
         QVERIFY(!Contains(message, "Reinstalling"));

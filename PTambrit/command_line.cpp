@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace tambrit::window {
+namespace tambrit::startup {
 namespace {
 
 // The toolkit's options that take a value and are worth passing through to it.
@@ -60,4 +60,4 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
     return {};
 }
 
-}  // namespace tambrit::window
+}  // namespace tambrit::startup

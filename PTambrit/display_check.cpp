@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace tambrit::window {
+namespace tambrit::startup {
 namespace {
 
 const char* Value(const char* name) {
@@ -113,4 +113,4 @@ DisplayGuard::~DisplayGuard() {
     }
 }
 
-}  // namespace tambrit::window
+}  // namespace tambrit::startup

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace tambrit::window {
+namespace tambrit::startup {
 
 // Empty when the program may try to open its window; otherwise one line that says why not and how
 // to run it. Only on Linux and the other X11/Wayland systems can the answer be no: no DISPLAY, no
@@ -31,4 +31,4 @@ class DisplayGuard {
     DisplayGuard& operator=(const DisplayGuard&) = delete;
 };
 
-}  // namespace tambrit::window
+}  // namespace tambrit::startup

@@ -7,7 +7,7 @@
 #include <malloc.h>
 #endif
 
-namespace tambrit::window {
+namespace tambrit::startup {
 
 FontConfigWarmUp::FontConfigWarmUp() {
 #if defined(TAMBRIT_FONTCONFIG)
@@ -32,4 +32,4 @@ void FontConfigWarmUp::Wait() {
     if (reader_.joinable()) reader_.join();
 }
 
-}  // namespace tambrit::window
+}  // namespace tambrit::startup

@@ -9,7 +9,7 @@
 
 #include <thread>
 
-namespace tambrit::window {
+namespace tambrit::startup {
 
 class FontConfigWarmUp {
   public:
@@ -26,4 +26,4 @@ class FontConfigWarmUp {
     std::thread reader_;
 };
 
-}  // namespace tambrit::window
+}  // namespace tambrit::startup

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace tambrit::window {
+namespace tambrit::startup {
 
 struct CommandLine {
     bool startWindow = true;  // false: print `text` and exit with `exitStatus`
@@ -20,4 +20,4 @@ CommandLine ReadCommandLine(int argc, const char* const* argv);
 // "Тамбрит 0.5": the product and its version.
 std::string VersionLine();
 
-}  // namespace tambrit::window
+}  // namespace tambrit::startup

@@ -13,8 +13,8 @@
 #include "desktop.h"
 #include "display_check.h"
 #include "font_config_warm_up.h"
-#include "program_icon.h"
 #include "tambrit.h"
+#include "widgets/program_icon.h"
 #include "x11_legacy_title.h"
 
 int main(int argc, char** argv) {

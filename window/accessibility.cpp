@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "bevel_panel.h"
-#include "engine_radio_button.h"
-#include "link_label.h"
 #include "tambrit.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/engine_radio_button.h"
+#include "widgets/link_label.h"
 
 namespace tambrit::window {
 namespace {

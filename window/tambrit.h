@@ -9,9 +9,9 @@
 #include <array>
 #include <cstdint>
 
+#include "keys/typed_symbols.h"
 #include "qt_clipboard.h"
 #include "tambrit/calculator.h"
-#include "typed_symbols.h"
 
 class QAction;
 class QCheckBox;

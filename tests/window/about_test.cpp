@@ -12,7 +12,7 @@
 #include "about.h"
 #include "fake_desktop.h"
 #include "modal_watchdog.h"
-#include "program_icon.h"
+#include "widgets/program_icon.h"
 
 using tambrit::window::AboutBoxOnDemand;
 using tambrit::window::TAboutBox;

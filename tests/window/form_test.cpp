@@ -18,12 +18,12 @@
 #include <type_traits>
 
 #include "about.h"
-#include "bevel_panel.h"
 #include "fake_desktop.h"
 #include "input_steps.h"
 #include "modal_watchdog.h"
 #include "tambrit.h"
 #include "tambrit/calc_state_fields.h"
+#include "widgets/bevel_panel.h"
 
 using tambrit::window::BevelPanel;
 using tambrit::window::TAboutBox;

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "fake_desktop.h"
+#include "keys/typed_symbols.h"
 #include "tambrit.h"
-#include "typed_symbols.h"
 
 using tambrit::window::HeldKeys;
 using tambrit::window::KeyCodeOfPress;

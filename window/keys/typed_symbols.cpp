@@ -1,11 +1,11 @@
-#include "typed_symbols.h"
+#include "keys/typed_symbols.h"
 
 #include <QKeyEvent>
 
 #include <algorithm>
 
+#include "keys/virtual_keys.h"
 #include "tambrit/key_codes.h"
-#include "virtual_keys.h"
 
 namespace tambrit::window {
 namespace {

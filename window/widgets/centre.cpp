@@ -1,4 +1,4 @@
-#include "centre.h"
+#include "widgets/centre.h"
 
 #include <QGuiApplication>
 #include <QScreen>

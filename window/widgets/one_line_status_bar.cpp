@@ -1,4 +1,4 @@
-#include "one_line_status_bar.h"
+#include "widgets/one_line_status_bar.h"
 
 #include <QLabel>
 #include <QPaintEvent>

@@ -1,4 +1,4 @@
-#include "coloured_button.h"
+#include "widgets/coloured_button.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,4 +1,4 @@
-#include "caption_fit.h"
+#include "widgets/caption_fit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "ui_font.h"
+#include "widgets/ui_font.h"
 
 namespace tambrit::window {
 namespace {

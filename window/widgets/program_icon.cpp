@@ -1,4 +1,4 @@
-#include "program_icon.h"
+#include "widgets/program_icon.h"
 
 #include <QImage>
 
@@ -11,7 +11,7 @@ namespace {
 // scripts/make-icons.sh writes them again.
 constexpr int kSide = 32;
 constexpr QRgb kPixels[kSide * kSide] = {
-#include "program_icon_pixels.inc"
+#include "widgets/program_icon_pixels.inc"
 };
 
 }  // namespace

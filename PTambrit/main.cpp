@@ -10,12 +10,12 @@
 
 #include "about.h"
 #include "command_line.h"
-#include "desktop.h"
 #include "display_check.h"
 #include "font_config_warm_up.h"
+#include "platform/desktop.h"
+#include "platform/x11/legacy_title.h"
 #include "tambrit.h"
 #include "widgets/program_icon.h"
-#include "x11_legacy_title.h"
 
 int main(int argc, char** argv) {
     using namespace tambrit::startup;

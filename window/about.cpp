@@ -6,7 +6,7 @@
 #include <QUrl>
 
 #include "accessibility.h"
-#include "desktop.h"
+#include "platform/desktop.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/centre.h"
 #include "widgets/link_label.h"

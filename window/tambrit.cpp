@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "accessibility.h"
-#include "desktop.h"
+#include "platform/desktop.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/caption_fit.h"
 #include "widgets/centre.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "keys/typed_symbols.h"
-#include "qt_clipboard.h"
+#include "platform/qt_clipboard.h"
 #include "tambrit/calculator.h"
 
 class QAction;

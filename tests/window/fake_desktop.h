@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "desktop.h"
+#include "platform/desktop.h"
 
 struct ShownFault {
     QString title;

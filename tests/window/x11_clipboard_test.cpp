@@ -19,9 +19,9 @@
 #include <memory>
 #include <string>
 
-#include "desktop.h"
 #include "input_steps.h"
 #include "modal_watchdog.h"
+#include "platform/desktop.h"
 #include "tambrit.h"
 
 using tambrit::window::TForm1;

@@ -6,25 +6,20 @@
 // shown, or its title changed), this copies _NET_WM_NAME into WM_NAME with the type UTF8_STRING,
 // which Xlib's readers decode under every locale. The copy goes through Qt's own connection, so
 // the X server receives it after Qt's own write.
-#include "x11_legacy_title.h"
+#include "platform/x11/legacy_title.h"
 
-#include <QApplication>
-
-#ifdef TAMBRIT_X11
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
 #include <cstdint>
 #include <cstring>
 
-#include "xcb_reply.h"
-#endif
+#include "platform/x11/xcb_reply.h"
 
 namespace tambrit::window {
-
-#ifdef TAMBRIT_X11
 namespace {
 
 xcb_atom_t InternAtom(xcb_connection_t* xcb, const char* name) {
@@ -77,8 +72,5 @@ void KeepLegacyTitlesInUtf8(QApplication& application) {
     if (!x11 || !x11->connection()) return;
     application.installEventFilter(new LegacyTitleWriter(application, x11->connection()));
 }
-#else
-void KeepLegacyTitlesInUtf8(QApplication&) {}
-#endif
 
 }  // namespace tambrit::window

@@ -1,4 +1,4 @@
-#include "x11_display_name.h"
+#include "platform/x11/display_name.h"
 
 #include <QGuiApplication>
 

@@ -19,7 +19,7 @@
 // Targets asked for, in turn: UTF8_STRING, then STRING (Latin-1). A refusal is an answer, so an
 // owner that holds no text (an image) reads as no text at once. TARGETS is not asked first: it
 // would cost one more round trip to the owner on every paste and tells nothing a refusal does not.
-#include "x11_selection_reader.h"
+#include "platform/x11/selection_reader.h"
 
 #include <poll.h>
 #include <xcb/xcb.h>
@@ -32,7 +32,7 @@
 #include <cstring>
 #include <utility>
 
-#include "xcb_reply.h"
+#include "platform/x11/xcb_reply.h"
 
 namespace tambrit::window {
 namespace {

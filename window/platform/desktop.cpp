@@ -1,11 +1,11 @@
-#include "desktop.h"
+#include "platform/desktop.h"
 
 #include <QDesktopServices>
 #include <QLocale>
 #include <QMessageBox>
 #include <QUrl>
 
-#include "x11_held_back_keys.h"
+#include "platform/x11/held_back_keys.h"
 
 namespace tambrit::window {
 

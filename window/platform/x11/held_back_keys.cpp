@@ -14,9 +14,8 @@
 // and return no text rather than fail, so no fault box follows a wait there; keys typed in the
 // moment before a fault box opens would be dropped there too, since the check is in Qt's
 // platform-independent part (not tried on Wayland).
-#include "x11_held_back_keys.h"
+#include "platform/x11/held_back_keys.h"
 
-#ifdef TAMBRIT_X11
 #include <xcb/xcb.h>
 
 #include <QAbstractNativeEventFilter>
@@ -27,11 +26,9 @@
 #include <QWidget>
 
 #include <vector>
-#endif
 
 namespace tambrit::window {
 
-#ifdef TAMBRIT_X11
 class HeldBackKeys::Filter final : public QAbstractNativeEventFilter {
   public:
     Filter(QWidget& window, xcb_connection_t* xcb)
@@ -74,11 +71,6 @@ HeldBackKeys::HeldBackKeys(QWidget* window) {
     if (!x11 || !x11->connection() || !window->internalWinId()) return;
     filter_ = std::make_unique<Filter>(*window, x11->connection());
 }
-#else
-class HeldBackKeys::Filter {};
-
-HeldBackKeys::HeldBackKeys(QWidget*) {}
-#endif
 
 HeldBackKeys::~HeldBackKeys() = default;
 

@@ -1,20 +1,15 @@
-#include "qt_clipboard.h"
+#include "platform/qt_clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 #include <chrono>
 
+#include "platform/x11/display_name.h"
+#include "platform/x11/selection_reader.h"
 #include "tambrit/fault.h"
 
-#ifdef TAMBRIT_X11
-#include "x11_display_name.h"
-#include "x11_selection_reader.h"
-#endif
-
 namespace tambrit::window {
-
-#ifdef TAMBRIT_X11
 namespace {
 
 // How long the owner of the X11 clipboard may send nothing before it counts as not answering.
@@ -23,17 +18,15 @@ namespace {
 constexpr std::chrono::milliseconds kOwnerSilenceBound{300};
 
 }  // namespace
-#endif
 
 QtClipboard::QtClipboard() = default;
 QtClipboard::~QtClipboard() = default;
 
 std::string QtClipboard::Text() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-#ifdef TAMBRIT_X11
     // A text this window copied is answered by Qt's own selection window, which cannot answer
     // while the GUI thread waits for it; Qt reads it from memory instead. Every other owner is
-    // asked through the bounded reader (x11_selection_reader.cpp tells why and how).
+    // asked through the bounded reader (x11/selection_reader.cpp tells why and how).
     if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard()) {
         if (!x11_)
             x11_ = std::make_unique<X11SelectionReader>(X11DisplayName(), kOwnerSilenceBound);
@@ -49,7 +42,6 @@ std::string QtClipboard::Text() {
                 break;  // Qt's own clipboard, with its long waits, is all that is left
         }
     }
-#endif
     return clipboard->text().toStdString();
 }
 

@@ -14,6 +14,10 @@ namespace tambrit::window {
 // Idempotent; the windows call it before they create their controls.
 void InstallAccessibility();
 
+// From now on a screen reader is told that `window` is a frame. The main window calls it right
+// after InstallAccessibility(), before anything can ask for its accessible view.
+void MarkAsFrame(QWidget& window);
+
 // Names and descriptions of the main window's controls where their captions say too little
 // (abbreviations, operator signs, lines without a caption). The display lines keep their text as
 // what is read (an accessible name would hide it), and a label announces each new text itself.

@@ -137,6 +137,7 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
     setFont(UiFont(11));
     setFixedSize(312, 243);
     InstallAccessibility();
+    MarkAsFrame(*this);
     CreateControls();
     CreateContextMenu();
     DescribeMainWindow(*this);

@@ -5,13 +5,13 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "platform/x11/held_back_keys.h"
+#include "platform/x11/keys_deferred_while_modal.h"
 
 namespace tambrit::window {
 
 void Desktop::ShowFault(QWidget* owner, const QString& title, const QString& message) {
     // Keys typed for the owner just before the box blocked it run once the box has closed.
-    const HeldBackKeys keys(owner);
+    const KeysDeferredWhileModal deferred(owner);
     QMessageBox::critical(owner, title, message, QMessageBox::Ok);
 }
 

@@ -16,7 +16,7 @@ class Desktop {
 
     // A modal message box over `owner` with an error icon and one OK button. Keys typed for the
     // owner that were still waiting when the box blocked it are handled after the box has closed
-    // (on X11; platform/x11/held_back_keys.cpp).
+    // (on X11; platform/x11/keys_deferred_while_modal.cpp).
     virtual void ShowFault(QWidget* owner, const QString& title, const QString& message);
 
     // The decimal separator of the user's regional settings, "." when they give none.

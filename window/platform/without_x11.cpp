@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "platform/x11/display_name.h"
-#include "platform/x11/held_back_keys.h"
+#include "platform/x11/keys_deferred_while_modal.h"
 #include "platform/x11/legacy_title.h"
 #include "platform/x11/selection_reader.h"
 
@@ -18,9 +18,9 @@ std::string X11DisplayName() {
 }
 
 // Keys that a modal box blocks are not held back.
-class HeldBackKeys::Filter {};
-HeldBackKeys::HeldBackKeys(QWidget*) {}
-HeldBackKeys::~HeldBackKeys() = default;
+class KeysDeferredWhileModal::Filter {};
+KeysDeferredWhileModal::KeysDeferredWhileModal(QWidget*) {}
+KeysDeferredWhileModal::~KeysDeferredWhileModal() = default;
 
 // There is no legacy title to keep.
 void KeepLegacyTitlesInUtf8(QApplication&) {}

@@ -11,12 +11,12 @@ namespace tambrit::window {
 // While it lives, on X11, the key presses and releases that the X server sends to the top-level
 // `window` are held back; when it ends they are sent to the window again, in the order they came.
 // Does nothing on other platforms.
-class HeldBackKeys {
+class KeysDeferredWhileModal {
   public:
-    explicit HeldBackKeys(QWidget* window);
-    ~HeldBackKeys();
-    HeldBackKeys(const HeldBackKeys&) = delete;
-    HeldBackKeys& operator=(const HeldBackKeys&) = delete;
+    explicit KeysDeferredWhileModal(QWidget* window);
+    ~KeysDeferredWhileModal();
+    KeysDeferredWhileModal(const KeysDeferredWhileModal&) = delete;
+    KeysDeferredWhileModal& operator=(const KeysDeferredWhileModal&) = delete;
 
   private:
     class Filter;

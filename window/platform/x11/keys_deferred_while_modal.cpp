@@ -14,7 +14,7 @@
 // and return no text rather than fail, so no fault box follows a wait there; keys typed in the
 // moment before a fault box opens would be dropped there too, since the check is in Qt's
 // platform-independent part (not tried on Wayland).
-#include "platform/x11/held_back_keys.h"
+#include "platform/x11/keys_deferred_while_modal.h"
 
 #include <xcb/xcb.h>
 
@@ -29,7 +29,7 @@
 
 namespace tambrit::window {
 
-class HeldBackKeys::Filter final : public QAbstractNativeEventFilter {
+class KeysDeferredWhileModal::Filter final : public QAbstractNativeEventFilter {
   public:
     Filter(QWidget& window, xcb_connection_t* xcb)
         : window_(&window), id_(static_cast<xcb_window_t>(window.internalWinId())), xcb_(xcb) {
@@ -64,7 +64,7 @@ class HeldBackKeys::Filter final : public QAbstractNativeEventFilter {
     std::vector<xcb_key_press_event_t> held_;
 };
 
-HeldBackKeys::HeldBackKeys(QWidget* window) {
+KeysDeferredWhileModal::KeysDeferredWhileModal(QWidget* window) {
     if (!window || QGuiApplication::platformName() != QLatin1String("xcb")) return;
     window = window->window();
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -72,6 +72,6 @@ HeldBackKeys::HeldBackKeys(QWidget* window) {
     filter_ = std::make_unique<Filter>(*window, x11->connection());
 }
 
-HeldBackKeys::~HeldBackKeys() = default;
+KeysDeferredWhileModal::~KeysDeferredWhileModal() = default;
 
 }  // namespace tambrit::window

@@ -12,7 +12,8 @@
 //   C V            copy and paste, 67 and 86
 //   #N             any other code N from 0 to 65535, in decimal: #44
 //
-// Scenario files write it after "keys", the engine and hard-input tests pass it to KeyCodes().
+// Scenario files write it after "keys"; the engine and hard-input tests and the engine's benchmark
+// pass it to KeyCodes().
 #pragma once
 
 #include <cstdint>

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -24,6 +23,7 @@ namespace tambrit::hard {
 using fuzz::EventWriter;
 using fuzz::Outcome;
 using test_support::KeyCodes;
+using test_support::Typed;
 using enum test_support::Radio;  // the radio buttons by quantity: kTime, kSum, ...
 
 // Parameterised cases print their name, `what`, instead of their bytes. A test file brings it next
@@ -36,23 +36,6 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.what;
 }
 // clang-format on
-
-// The keys that type `entry`, digits and points, for entries too long to write out:
-// Typed("0.01") is "0 Del 0 1".
-inline std::string Typed(std::string_view entry) {
-    std::string keys;
-    for (const char c : entry) {
-        if (!keys.empty()) keys += ' ';
-        if (c >= '0' && c <= '9') {
-            keys += c;
-        } else if (c == '.') {
-            keys += "Del";
-        } else {
-            throw std::invalid_argument("Typed: \"" + std::string(entry) + "\" is not an entry");
-        }
-    }
-    return keys;
-}
 
 // `keys` written `times` times: Repeated("BS", 3) is "BS BS BS".
 inline std::string Repeated(std::string_view keys, int times) {

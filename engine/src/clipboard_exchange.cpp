@@ -3,6 +3,7 @@
 
 #include "entry_codes.h"
 #include "tambrit/calculator.h"
+#include "tambrit/parse_decimal.h"
 #include "tambrit/short_bytes.h"
 
 namespace tambrit {

@@ -2,6 +2,7 @@
 #include "tambrit/calculator.h"
 
 #include "entry_codes.h"
+#include "text_fields.h"
 
 namespace tambrit {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "entry_codes.h"
+#include "short_bytes.h"
 #include "tambrit/calculator.h"
 #include "tambrit/number_forms.h"
-#include "tambrit/short_bytes.h"
 
 namespace tambrit {
 

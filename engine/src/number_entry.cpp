@@ -5,6 +5,7 @@
 #include "tambrit/calculator.h"
 #include "tambrit/hmm.h"
 #include "tambrit/number_forms.h"
+#include "text_fields.h"
 
 namespace tambrit {
 

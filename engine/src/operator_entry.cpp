@@ -7,6 +7,7 @@
 #include "tambrit/number_forms.h"
 #include "tambrit/parse_decimal.h"
 #include "tambrit/vych.h"
+#include "text_fields.h"
 
 namespace tambrit {
 namespace {

@@ -4,6 +4,7 @@
 #include "tambrit/hmm.h"
 #include "tambrit/number_forms.h"
 #include "tambrit/parse_decimal.h"
+#include "text_fields.h"
 
 namespace tambrit {
 namespace {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tambrit/calculator.h"
+#include "text_fields.h"
 
 namespace tambrit {
 namespace {

@@ -1,6 +1,7 @@
 #include "tambrit/vych.h"
 
 #include "tambrit/hmm.h"
+#include "text_fields.h"
 
 namespace tambrit {
 namespace {

@@ -119,7 +119,8 @@ class Calculator {
 
     // The number that each display line shows, as last written and what it was written from: a
     // value shown unchanged on every key (the first operand while the second is typed) is then
-    // formatted once, not on every refresh.
+    // formatted once, not on every refresh (ShownNumber, in the refresh's
+    // engine/src/refresh_speed.h).
     struct ShownNumberText {
         std::uint64_t valueBits = 0;
         bool twoDecimals = false;

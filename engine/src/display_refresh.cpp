@@ -33,15 +33,15 @@ void Calculator::ObnavEk() {
     MakeRoom(s.ShownEntry, s.EntryText.size());
     s.ShownEntry = s.EntryText;
     switch (s.Stage) {
-        case 1:
+        case stage::FirstOperand:
             WriteLines();
             RefreshSelectorsStage1();
             break;
-        case 2:
+        case stage::SecondOperand:
             RefreshSelectorsStage2();
             WriteLines();
             break;
-        case 3:
+        case stage::ResultShown:
             DisableAllSelectors();
             WriteLines();
             break;
@@ -66,7 +66,7 @@ void Calculator::WriteLines() {
         return controls_.Labels[static_cast<std::size_t>(n - 1)];
     };
     switch (s.Stage) {
-        case 1:
+        case stage::FirstOperand:
             SetLine(line(1), {s.EntryText, s.Unit1});
             line(2).clear();
             line(3).clear();
@@ -74,7 +74,7 @@ void Calculator::WriteLines() {
             line(5).clear();
             line(6).clear();
             break;
-        case 2:
+        case stage::SecondOperand:
             SetLine(line(1), {FirstOperandStage2(), s.Unit1});
             SetLine(line(2), {op, s.EntryText, s.Unit2});
             line(3).clear();
@@ -82,7 +82,7 @@ void Calculator::WriteLines() {
             SetLine(line(5), {op, s.Quantity});
             line(6).clear();
             break;
-        case 3:
+        case stage::ResultShown:
             SetLine(line(1), {Shown(1, s.Operand1, s.Unit1), s.Unit1});
             SetLine(line(2), {op, Shown(2, s.Operand2, s.Unit2), s.Unit2});
             SetLine(line(3), {"=", Shown(3, s.ResultValue, s.UnitR), s.UnitR});

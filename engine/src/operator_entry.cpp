@@ -56,10 +56,10 @@ void Calculator::VvodDe() {
     if (s.OpLatch) return;
     const std::uint8_t code = s.LastKey;
     switch (s.Stage) {
-        case 1:
+        case stage::FirstOperand:
             if (IsOperator(code)) TakeFirstOperand();
             return;
-        case 2:
+        case stage::SecondOperand:
             if (!IsOperator(code) && !IsEquals(code)) return;
             TakeSecondOperand();
             if (IsEquals(code))
@@ -67,7 +67,7 @@ void Calculator::VvodDe() {
             else
                 ChainFromCalculation();
             return;
-        case 3:
+        case stage::ResultShown:
             if (IsOperator(code))
                 ChainFromResult();
             else if (code == key::Equals)
@@ -85,7 +85,7 @@ void Calculator::TakeFirstOperand() {
     // The first operand carries the unit of the quantity it was typed as (a tariff's "р/ч" too,
     // although a tariff presets nothing for the next operand).
     SetText(s.Unit1, UnitOfName(s.Quantity));
-    s.Stage = 2;
+    s.Stage = stage::SecondOperand;
     // The stage-2 picture must appear even when the entry was already empty.
     SetText(s.ShownEntry, kForceRefresh);
     EmptyEntry(s);
@@ -103,7 +103,7 @@ void Calculator::TakeSecondOperand() {
 
 void Calculator::CompleteEquals() {
     CalcState& s = state_;
-    s.Stage = 3;
+    s.Stage = stage::ResultShown;
     s.OpLatch = false;
     SetText(s.ShownEntry, kForceRefresh);
 }
@@ -136,7 +136,7 @@ void Calculator::ChainFromResult() {
     s.Unit1 = s.UnitR;
     s.Quantity1 = s.QuantityR;
     s.PendingOp = s.LastKey;
-    s.Stage = 2;
+    s.Stage = stage::SecondOperand;
     SetText(s.ShownEntry, kForceRefresh);
     EmptyEntry(s);
     PresetNextOperand();
@@ -144,7 +144,7 @@ void Calculator::ChainFromResult() {
 
 void Calculator::RecallResult() {
     CalcState& s = state_;
-    s.Stage = 1;
+    s.Stage = stage::FirstOperand;
     s.Operand1 = s.ResultValue;
     s.Unit1 = s.UnitR;
     s.PendingOp = 0;

@@ -13,10 +13,17 @@ namespace tambrit {
 // Marks the entry as changed so that the next refresh redraws; no entry text ever equals it.
 inline constexpr std::string_view kForceRefresh = "!";
 
+// The values of Stage: where a calculation stands. No other value occurs.
+namespace stage {
+inline constexpr std::uint8_t FirstOperand = 1;   // the first operand is being typed
+inline constexpr std::uint8_t SecondOperand = 2;  // an operator is pending, the second is typed
+inline constexpr std::uint8_t ResultShown = 3;    // "=" has been pressed, the result is shown
+}  // namespace stage
+
 struct CalcState {
     bool PointEntered = false;  // EntryText contains "."
     bool OpLatch = false;       // operator entry ignores every key while set
-    std::uint8_t Stage = 1;     // 1 first operand, 2 second operand, 3 result shown
+    std::uint8_t Stage = stage::FirstOperand;
     std::uint8_t PendingOp = key::Blank;
     // Characters after the "." in EntryText. Wider than a byte so that an entry with more than
     // 255 decimals (possible for the quantities without a limit) is still counted exactly.

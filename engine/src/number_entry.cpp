@@ -62,7 +62,7 @@ void Calculator::stir() {
     }
     DescribeEntry(s);
     s.Stage = stage::FirstOperand;
-    s.PendingOp = 0;
+    s.PendingOp = key::NoOperator;
     SetText(s.ShownEntry, kForceRefresh);
     // The recalled value takes the quantity selected for the second operand.
     s.Quantity1 = s.Quantity;

@@ -147,7 +147,7 @@ void Calculator::RecallResult() {
     s.Stage = stage::FirstOperand;
     s.Operand1 = s.ResultValue;
     s.Unit1 = s.UnitR;
-    s.PendingOp = 0;
+    s.PendingOp = key::NoOperator;
     s.EntryText = IsTimeOrMoneyUnit(s.Unit1) ? FormatTwoDecimals(s.Operand1, ".")
                                              : FormatGeneral(s.Operand1, ".");
     DescribeEntry(s);

@@ -49,6 +49,13 @@ const PresetRow* FindPreset(std::string_view quantity) {
     return nullptr;  // a tariff (or anything else) presets nothing
 }
 
+// A chain goes on from the result: it becomes the first operand, with its unit and quantity.
+void ResultBecomesFirstOperand(CalcState& s) {
+    s.Operand1 = s.ResultValue;
+    s.Unit1 = s.UnitR;
+    s.Quantity1 = s.QuantityR;
+}
+
 }  // namespace
 
 void Calculator::VvodDe() {
@@ -118,9 +125,7 @@ void Calculator::ClearOperationLines() {
 
 void Calculator::ChainFromCalculation() {
     CalcState& s = state_;
-    s.Operand1 = s.ResultValue;
-    s.Unit1 = s.UnitR;
-    s.Quantity1 = s.QuantityR;
+    ResultBecomesFirstOperand(s);
     s.PendingOp = s.LastKey;
     // The new calculation's picture must appear even when the entry was already empty.
     SetText(s.ShownEntry, kForceRefresh);
@@ -132,9 +137,7 @@ void Calculator::ChainFromCalculation() {
 void Calculator::ChainFromResult() {
     CalcState& s = state_;
     s.OpLatch = true;
-    s.Operand1 = s.ResultValue;
-    s.Unit1 = s.UnitR;
-    s.Quantity1 = s.QuantityR;
+    ResultBecomesFirstOperand(s);
     s.PendingOp = s.LastKey;
     s.Stage = stage::SecondOperand;
     SetText(s.ShownEntry, kForceRefresh);
@@ -145,6 +148,7 @@ void Calculator::ChainFromResult() {
 void Calculator::RecallResult() {
     CalcState& s = state_;
     s.Stage = stage::FirstOperand;
+    // The result goes back into the entry as the first operand, with its unit; Quantity1 stays.
     s.Operand1 = s.ResultValue;
     s.Unit1 = s.UnitR;
     s.PendingOp = key::NoOperator;

@@ -10,14 +10,15 @@
 
 #include "about.h"
 #include "command_line.h"
-#include "desktop.h"
 #include "display_check.h"
 #include "font_config_warm_up.h"
-#include "program_icon.h"
+#include "platform/desktop.h"
+#include "platform/x11/legacy_title.h"
 #include "tambrit.h"
-#include "x11_legacy_title.h"
+#include "widgets/program_icon.h"
 
 int main(int argc, char** argv) {
+    using namespace tambrit::startup;
     using namespace tambrit::window;
     if (const CommandLine command = ReadCommandLine(argc, argv); !command.startWindow) {
         std::fputs(command.text.c_str(), command.toStderr ? stderr : stdout);

@@ -11,20 +11,20 @@
 #include <utility>
 #include <vector>
 
+#include "key_notation.h"
+#include "radio_buttons.h"
 #include "tambrit/fuzz/events.h"
 #include "tambrit/fuzz/session.h"
 
 namespace {
 
 using tambrit::fuzz::EventWriter;
+// The tests' key notation, KeyCodes("1 Del 3 0"), and the radio buttons by quantity, kTime ...
+using namespace tambrit::test_support;
 
-// Key codes as characters of a key string: digits and "." (Delete, a point) stand for themselves.
-const std::string kTimes = "j", kPlus = "k", kMinus = "m", kDivide = "o", kErase = "\b",
-                  kEscape = "\x1b", kF1 = "p";
-// One press of Enter with the focus on the check box: "=" as the key goes down, 13 as it comes up.
-const std::string kEq = "\xbb\r";
-
-enum Radio { kTime = 1, kSum, kFuel, kConsumption, kSpeed, kDistance, kNumber };
+// The seeds type the point with Del, which enters a point as the keypad's point does, and a press
+// of Enter with the focus on the check box as "= Enter": the default button "=" as the key goes
+// down, 13 as it comes up.
 
 struct Seed {
     std::string name;
@@ -32,124 +32,159 @@ struct Seed {
 };
 
 std::vector<Seed> Seeds() {
-    const std::string nines309(309, '9');
-    const std::string decimals300 = "1." + std::string(299, '3') + "7";
+    const std::string nines309 = Typed(std::string(309, '9'));
+    const std::string decimals300 = Typed("1." + std::string(299, '3') + "7");
     return {
-        {"time_add", [](EventWriter& w) { w.Keys("1.45" + kPlus + "0.30" + kEq); }},
+        {"time_add", [](EventWriter& w) { w.Keys(KeyCodes("1 Del 4 5 KP+ 0 Del 3 0 = Enter")); }},
         {"time_subtract",
          [](EventWriter& w) {
-             w.Keys("2.10" + kMinus + "0.45" + kEq + kEscape + "1.30" + kMinus + "2" + kEq);
+             w.Keys(KeyCodes("2 Del 1 0 KP- 0 Del 4 5 = Enter Esc 1 Del 3 0 KP- 2 = Enter"));
          }},
         {"time_times_number",
          [](EventWriter& w) {
-             w.Keys("1.30" + kTimes).Radio(kNumber).Keys("1.5" + kEq).CheckBox(true);
-             w.Keys(kEscape + "0.59" + kTimes).Radio(kNumber).Keys("1.01" + kEq);
+             w.Keys(KeyCodes("1 Del 3 0 KP*"))
+                 .Radio(kNumber)
+                 .Keys(KeyCodes("1 Del 5 = Enter"))
+                 .CheckBox(true);
+             w.Keys(KeyCodes("Esc 0 Del 5 9 KP*"))
+                 .Radio(kNumber)
+                 .Keys(KeyCodes("1 Del 0 1 = Enter"));
          }},
         {"time_times_tariff",
          [](EventWriter& w) {
-             w.Keys("1.30" + kTimes + "100" + kEq + kPlus + "50" + kEq);
-             w.CheckBox(true).Keys(kEscape + "0.20" + kTimes + "100" + kEq);
+             w.Keys(KeyCodes("1 Del 3 0 KP* 1 0 0 = Enter KP+ 5 0 = Enter"));
+             w.CheckBox(true).Keys(KeyCodes("Esc 0 Del 2 0 KP* 1 0 0 = Enter"));
          }},
         {"time_times_speed_consumption",
          [](EventWriter& w) {
-             w.Keys("1.45" + kTimes).Radio(kSpeed).Keys("60" + kEq);
-             w.Keys(kEscape + "1.30" + kTimes).Radio(kConsumption).Keys("20" + kEq);
+             w.Keys(KeyCodes("1 Del 4 5 KP*")).Radio(kSpeed).Keys(KeyCodes("6 0 = Enter"));
+             w.Keys(KeyCodes("Esc 1 Del 3 0 KP*"))
+                 .Radio(kConsumption)
+                 .Keys(KeyCodes("2 0 = Enter"));
          }},
         {"time_divide",
          [](EventWriter& w) {
-             w.Keys("2" + kDivide + "3" + kEq + kEscape + "1" + kDivide + "0" + kEq);
-             w.Keys("5" + kEq);
+             w.Keys(KeyCodes("2 KP/ 3 = Enter Esc 1 KP/ 0 = Enter"));
+             w.Keys(KeyCodes("5 = Enter"));
          }},
         {"speed",
          [](EventWriter& w) {
-             w.Radio(kSpeed).Keys("60" + kTimes + "1.45" + kEq + kPlus).Radio(kDistance);
-             w.Keys("20" + kEq + kEscape + "80" + kPlus + "20" + kDivide + "2" + kEq);
+             w.Radio(kSpeed).Keys(KeyCodes("6 0 KP* 1 Del 4 5 = Enter KP+")).Radio(kDistance);
+             w.Keys(KeyCodes("2 0 = Enter Esc 8 0 KP+ 2 0 KP/ 2 = Enter"));
          }},
         {"distance",
          [](EventWriter& w) {
-             w.Radio(kDistance).Keys("100" + kDivide).Radio(kTime).Keys("1.30" + kEq);
-             w.CheckBox(true).Keys(kEscape + "100" + kDivide + "0.20" + kEq).CheckBox(false);
-             w.Keys(kEscape + "100" + kDivide).Radio(kSpeed).Keys("50.1" + kEq);
-             w.Keys(kEscape + "12.5" + kDivide).Radio(kNumber).Keys("2" + kEq);
+             w.Radio(kDistance)
+                 .Keys(KeyCodes("1 0 0 KP/"))
+                 .Radio(kTime)
+                 .Keys(KeyCodes("1 Del 3 0 = Enter"));
+             w.CheckBox(true).Keys(KeyCodes("Esc 1 0 0 KP/ 0 Del 2 0 = Enter")).CheckBox(false);
+             w.Keys(KeyCodes("Esc 1 0 0 KP/")).Radio(kSpeed).Keys(KeyCodes("5 0 Del 1 = Enter"));
+             w.Keys(KeyCodes("Esc 1 2 Del 5 KP/")).Radio(kNumber).Keys(KeyCodes("2 = Enter"));
          }},
         {"number",
          [](EventWriter& w) {
-             w.Radio(kNumber).Keys("5" + kPlus + "3" + kEq + kEq + kTimes + "2" + kEq);
-             w.Keys(kEscape + "5" + kDivide + "0" + kEq + "2" + kEq);
-             w.Keys(kEscape + "0" + kDivide + "0" + kEq);
+             w.Radio(kNumber).Keys(KeyCodes("5 KP+ 3 = Enter = Enter KP* 2 = Enter"));
+             w.Keys(KeyCodes("Esc 5 KP/ 0 = Enter 2 = Enter"));
+             w.Keys(KeyCodes("Esc 0 KP/ 0 = Enter"));
          }},
         {"number_times_time",
          [](EventWriter& w) {
-             w.Radio(kNumber).Keys("3" + kTimes).Radio(kTime).Keys("1.30" + kEq);
-             w.CheckBox(true).Keys(kEscape).Radio(kNumber).Keys("3" + kTimes).Radio(kTime);
-             w.Keys("0.20" + kEq);
+             w.Radio(kNumber)
+                 .Keys(KeyCodes("3 KP*"))
+                 .Radio(kTime)
+                 .Keys(KeyCodes("1 Del 3 0 = Enter"));
+             w.CheckBox(true)
+                 .Keys(KeyCodes("Esc"))
+                 .Radio(kNumber)
+                 .Keys(KeyCodes("3 KP*"))
+                 .Radio(kTime);
+             w.Keys(KeyCodes("0 Del 2 0 = Enter"));
          }},
         {"sum_divide_tariff",
          [](EventWriter& w) {
-             w.Radio(kSum).Keys("150" + kDivide).Radio(kSum).Keys("100" + kEq);
-             w.Keys(kEscape).Radio(kSum).Keys("299.9" + kDivide).Radio(kSpeed).Keys("100" + kEq);
+             w.Radio(kSum).Keys(KeyCodes("1 5 0 KP/")).Radio(kSum).Keys(KeyCodes("1 0 0 = Enter"));
+             w.Keys(KeyCodes("Esc")).Radio(kSum).Keys(KeyCodes("2 9 9 Del 9 KP/")).Radio(kSpeed);
+             w.Keys(KeyCodes("1 0 0 = Enter"));
          }},
         {"sum_divide_time",
          [](EventWriter& w) {
-             w.Radio(kSum).Keys("150" + kDivide + "1.30" + kEq);
-             w.Keys(kEscape).Radio(kSum).Keys("150" + kDivide + "1.30" + kPlus + "10" + kEq);
-             w.Keys(kEscape).Radio(kSum).Keys("150" + kDivide + "0" + kEq);
+             w.Radio(kSum).Keys(KeyCodes("1 5 0 KP/ 1 Del 3 0 = Enter"));
+             w.Keys(KeyCodes("Esc"))
+                 .Radio(kSum)
+                 .Keys(KeyCodes("1 5 0 KP/ 1 Del 3 0 KP+ 1 0 = Enter"));
+             w.Keys(KeyCodes("Esc")).Radio(kSum).Keys(KeyCodes("1 5 0 KP/ 0 = Enter"));
          }},
         {"sum_times",
          [](EventWriter& w) {
-             w.Radio(kSum).Keys("150" + kTimes + "1.30" + kEq);
-             w.Keys(kEscape).Radio(kSum).Keys("2.5" + kTimes).Radio(kNumber).Keys("1.25" + kEq);
-             w.CheckBox(true).Keys(kEscape).Radio(kSum).Keys("2.5" + kTimes).Radio(kNumber);
-             w.Keys("1.25" + kEq);
+             w.Radio(kSum).Keys(KeyCodes("1 5 0 KP* 1 Del 3 0 = Enter"));
+             w.Keys(KeyCodes("Esc")).Radio(kSum).Keys(KeyCodes("2 Del 5 KP*")).Radio(kNumber);
+             w.Keys(KeyCodes("1 Del 2 5 = Enter"));
+             w.CheckBox(true)
+                 .Keys(KeyCodes("Esc"))
+                 .Radio(kSum)
+                 .Keys(KeyCodes("2 Del 5 KP*"))
+                 .Radio(kNumber);
+             w.Keys(KeyCodes("1 Del 2 5 = Enter"));
          }},
         {"fuel",
          [](EventWriter& w) {
-             w.Radio(kFuel).Keys("30" + kDivide).Radio(kConsumption).Keys("20" + kEq);
-             w.Keys(kEscape + "30" + kDivide + "1.30" + kEq + kEscape + "30" + kPlus + "5" + kEq);
+             w.Radio(kFuel)
+                 .Keys(KeyCodes("3 0 KP/"))
+                 .Radio(kConsumption)
+                 .Keys(KeyCodes("2 0 = Enter"));
+             w.Keys(KeyCodes("Esc 3 0 KP/ 1 Del 3 0 = Enter Esc 3 0 KP+ 5 = Enter"));
          }},
         {"consumption",
          [](EventWriter& w) {
-             w.Radio(kConsumption).Keys("20" + kTimes + "1.30" + kEq);
-             w.Keys(kEscape).Radio(kConsumption).Keys("20" + kMinus + "5" + kEq);
+             w.Radio(kConsumption).Keys(KeyCodes("2 0 KP* 1 Del 3 0 = Enter"));
+             w.Keys(KeyCodes("Esc")).Radio(kConsumption).Keys(KeyCodes("2 0 KP- 5 = Enter"));
          }},
         {"chains",
          [](EventWriter& w) {
-             w.Keys("1.30" + kPlus + "0.45" + kPlus + "0.15" + kMinus + "0.05" + kEq + kEq);
-             w.Keys(kEscape).Radio(kNumber).Keys("5" + kPlus + "3" + kTimes + "2" + kDivide);
-             w.Keys("4" + kEq + kTimes + "3" + kEq);
+             w.Keys(
+                 KeyCodes("1 Del 3 0 KP+ 0 Del 4 5 KP+ 0 Del 1 5 KP- 0 Del 0 5 = Enter = Enter"));
+             w.Keys(KeyCodes("Esc")).Radio(kNumber).Keys(KeyCodes("5 KP+ 3 KP* 2 KP/"));
+             w.Keys(KeyCodes("4 = Enter KP* 3 = Enter"));
          }},
         {"recalls",
          [](EventWriter& w) {
-             w.Keys("1.30" + kPlus + kErase + "5" + kPlus + "0.30" + kEq);
-             w.Keys(kEscape + "1.30" + kTimes + kErase + kErase + "2" + kPlus);
-             w.Keys(kEscape).Radio(kNumber).Keys("2.5" + kMinus + "5" + kEq + kEq);
-             w.Keys(kPlus + kErase + kErase);
+             w.Keys(KeyCodes("1 Del 3 0 KP+ BS 5 KP+ 0 Del 3 0 = Enter"));
+             w.Keys(KeyCodes("Esc 1 Del 3 0 KP* BS BS 2 KP+"));
+             w.Keys(KeyCodes("Esc")).Radio(kNumber).Keys(KeyCodes("2 Del 5 KP- 5 = Enter = Enter"));
+             w.Keys(KeyCodes("KP+ BS BS"));
          }},
         {"pastes",
          [](EventWriter& w) {
-             w.Clipboard("12.5").Keys("V").Popup().Clipboard("1,234.56").Paste();
-             w.Keys(kPlus).Clipboard("abc1").Popup().Clipboard("7\r\n8").Keys("V" + kEq);
-             w.Keys("C").Copy().Radio(kNumber).Clipboard("0.123456").Paste();
-             w.ClipboardBusy(true).Keys("V").Paste().Popup().Copy().ClipboardBusy(false);
+             w.Clipboard("12.5").Keys(KeyCodes("V")).Popup().Clipboard("1,234.56").Paste();
+             w.Keys(KeyCodes("KP+"))
+                 .Clipboard("abc1")
+                 .Popup()
+                 .Clipboard("7\r\n8")
+                 .Keys(KeyCodes("V = Enter"));
+             w.Keys(KeyCodes("C")).Copy().Radio(kNumber).Clipboard("0.123456").Paste();
+             w.ClipboardBusy(true).Keys(KeyCodes("V")).Paste().Popup().Copy().ClipboardBusy(false);
          }},
         {"time_selector",
          [](EventWriter& w) {
-             w.Radio(kNumber).Keys("1.75").Radio(kTime).Keys(kEscape).Radio(kNumber);
-             w.Keys("1.6").Radio(kTime).Keys(kPlus).Keys("2").Radio(kTime);
+             w.Radio(kNumber)
+                 .Keys(KeyCodes("1 Del 7 5"))
+                 .Radio(kTime)
+                 .Keys(KeyCodes("Esc"))
+                 .Radio(kNumber);
+             w.Keys(KeyCodes("1 Del 6"))
+                 .Radio(kTime)
+                 .Keys(KeyCodes("KP+"))
+                 .Keys(KeyCodes("2"))
+                 .Radio(kTime);
          }},
         {"key_codes",
          [](EventWriter& w) {
-             w.Keys(
-                  "`a.b\xbc"
-                  "c")
-                 .Key(0x016B)
-                 .Keys(
-                     "\xbe"
-                     "d" +
-                     kF1)
-                 .About();
-             w.Separator(1).Keys("\xbb").Separator(2).Keys(kEq).Key(0x0143).Key(0x0156);
-             w.Keys(",:\t\x10\x11\xbd\xbf");
+             // The keypad's digits, the main row's separators, codes without an action of their
+             // own and codes beyond 255.
+             w.Keys(KeyCodes("KP0 KP1 Del KP2 , KP3 #363 . KP4 F1")).About();
+             w.Separator(1).Keys(KeyCodes("=")).Separator(2).Keys(KeyCodes("= Enter #323 #342"));
+             w.Keys(KeyCodes("#44 #58 #9 #16 #17 #189 #191"));
          }},
         {"buttons",
          [](EventWriter& w) {
@@ -158,13 +193,13 @@ std::vector<Seed> Seeds() {
          }},
         {"huge_entry",
          [nines309](EventWriter& w) {
-             w.Radio(kNumber).Keys(nines309 + kPlus + kErase + kErase + "1" + kPlus);
-             w.Keys("2" + kEq).Keys(kEscape + "1" + kPlus + nines309 + kEq);
-             w.Keys(kEscape).Keys(nines309).Radio(kTime);
+             w.Radio(kNumber).Keys(KeyCodes(nines309 + " KP+ BS BS 1 KP+"));
+             w.Keys(KeyCodes("2 = Enter")).Keys(KeyCodes("Esc 1 KP+ " + nines309 + " = Enter"));
+             w.Keys(KeyCodes("Esc")).Keys(KeyCodes(nines309)).Radio(kTime);
          }},
         {"many_decimals",
          [decimals300](EventWriter& w) {
-             w.Radio(kNumber).Keys(decimals300 + kErase + kErase + kPlus + "1" + kEq);
+             w.Radio(kNumber).Keys(KeyCodes(decimals300 + " BS BS KP+ 1 = Enter"));
          }},
     };
 }

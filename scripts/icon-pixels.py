@@ -2,7 +2,7 @@
 """Writes the pixels of a 32x32 RGBA PNG as a C++ table of ARGB values, so that the program can
 build its icon without decoding an image at start-up.
 
-    icon-pixels.py resources/tambrit.png window/program_icon_pixels.inc
+    icon-pixels.py resources/tambrit.png window/widgets/program_icon_pixels.inc
 """
 import struct
 import sys

@@ -15,4 +15,4 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 cp "resources/icons/hicolor/32x32/apps/$name.png" resources/tambrit.png
 # The same pixels built into the program, which draws its icon without decoding an image.
-python3 scripts/icon-pixels.py resources/tambrit.png window/program_icon_pixels.inc
+python3 scripts/icon-pixels.py resources/tambrit.png window/widgets/program_icon_pixels.inc

@@ -6,12 +6,12 @@
 #include <QUrl>
 
 #include "accessibility.h"
-#include "bevel_panel.h"
-#include "centre.h"
-#include "desktop.h"
-#include "link_label.h"
-#include "program_icon.h"
-#include "ui_font.h"
+#include "platform/desktop.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/centre.h"
+#include "widgets/link_label.h"
+#include "widgets/program_icon.h"
+#include "widgets/ui_font.h"
 
 namespace tambrit::window {
 namespace {

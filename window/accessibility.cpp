@@ -7,16 +7,22 @@
 
 #include <algorithm>
 
-#include "bevel_panel.h"
-#include "engine_radio_button.h"
-#include "link_label.h"
-#include "tambrit.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/engine_radio_button.h"
+#include "widgets/link_label.h"
 
 namespace tambrit::window {
 namespace {
 
 // The name of the group that holds the quantity selectors.
 constexpr char kSelectorGroupName[] = "величина";
+
+// The property that MarkAsFrame() sets on a window.
+constexpr char kFrameProperty[] = "tambritAccessibleFrame";
+
+bool IsFrame(const QObject& object) {
+    return object.isWidgetType() && object.property(kFrameProperty).toBool();
+}
 
 QList<EngineRadioButton*> SelectorsOf(const QWidget& panel) {
     QList<EngineRadioButton*> selectors =
@@ -194,8 +200,8 @@ class Link final : public QAccessibleWidget {
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* selector = qobject_cast<EngineRadioButton*>(object)) return new Selector(selector);
     if (auto* link = qobject_cast<LinkLabel*>(object)) return new Link(link);
-    if (auto* form = qobject_cast<TForm1*>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
+    if (IsFrame(*object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     // Every panel, as the children it holds are asked for afresh each time.
     if (auto* panel = qobject_cast<BevelPanel*>(object)) return new Panel(panel);
     return nullptr;
@@ -232,6 +238,10 @@ void DescribeMainWindow(QWidget& form) {
         stepwise->setAccessibleName(QStringLiteral("пошаговое округление"));
     if (auto* status = form.findChild<QStatusBar*>(QStringLiteral("StatusBar1")))
         if (auto* line = status->findChild<QLabel*>()) status->setAccessibleName(line->text());
+}
+
+void MarkAsFrame(QWidget& window) {
+    window.setProperty(kFrameProperty, true);
 }
 
 void InstallAccessibility() {

@@ -17,6 +17,10 @@ namespace tambrit::window {
 // late (the main window would be a plain client area instead of a frame).
 void InstallAccessibility();
 
+// From now on a screen reader is told that `window` is a frame. The main window calls it right
+// after InstallAccessibility(), before it sets its title, which on Qt 6.8 asks for its view.
+void MarkAsFrame(QWidget& window);
+
 // Names and descriptions of the main window's controls where their captions say too little
 // (abbreviations, operator signs, lines without a caption). The display lines keep their text as
 // what is read (an accessible name would hide it), and a label announces each new text itself.

@@ -13,15 +13,15 @@
 #include <optional>
 
 #include "accessibility.h"
-#include "bevel_panel.h"
-#include "caption_fit.h"
-#include "centre.h"
-#include "coloured_button.h"
-#include "desktop.h"
-#include "engine_radio_button.h"
-#include "one_line_status_bar.h"
-#include "program_icon.h"
-#include "ui_font.h"
+#include "platform/desktop.h"
+#include "widgets/bevel_panel.h"
+#include "widgets/caption_fit.h"
+#include "widgets/centre.h"
+#include "widgets/coloured_button.h"
+#include "widgets/engine_radio_button.h"
+#include "widgets/one_line_status_bar.h"
+#include "widgets/program_icon.h"
+#include "widgets/ui_font.h"
 
 namespace tambrit::window {
 namespace {
@@ -132,6 +132,7 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
       desktop_(desktop),
       calc_(clipboard_, aboutBox_) {
     InstallAccessibility();
+    MarkAsFrame(*this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ApplicationTitle());
     setWindowIcon(ProgramIcon());

@@ -2,14 +2,18 @@
 // its action and the display refresh, with the selector cascades that come with it.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "key_notation.h"
+#include "radio_buttons.h"
 #include "tambrit/calculator.h"
 #include "tambrit/ports.h"
 
 namespace {
+
+using tambrit::test_support::KeyCodes;
 
 struct Input {
     enum class Kind { Key, Radio, Check };
@@ -17,72 +21,55 @@ struct Input {
     int code;  // key code, radio button number, or 0/1 for the check box
 };
 
-// A compact spelling of what a user types: digits, "." (keypad point), the four operators, "="
-// (one press of Enter: 187 as it goes down, 13 as it comes up), "C" clear, "B" erase, "Rn" a
-// click on radio button n, "S" / "s" step-wise rounding on / off. Blanks are for reading only.
-std::vector<Input> Spell(std::string_view text) {
-    std::vector<Input> inputs;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const auto key = [&](int code) { inputs.push_back({Input::Kind::Key, code}); };
-        if (c >= '0' && c <= '9') {
-            key(c);
-        } else if (c == 'R') {
-            inputs.push_back({Input::Kind::Radio, text[++i] - '0'});
-        } else if (c == 'S' || c == 's') {
-            inputs.push_back({Input::Kind::Check, c == 'S' ? 1 : 0});
-        } else {
-            switch (c) {
-                case '.':
-                    key(110);
-                    break;
-                case '+':
-                    key(107);
-                    break;
-                case '-':
-                    key(109);
-                    break;
-                case '*':
-                    key(106);
-                    break;
-                case '/':
-                    key(111);
-                    break;
-                case '=':
-                    key(187);
-                    key(13);
-                    break;
-                case 'C':
-                    key(27);
-                    break;
-                case 'B':
-                    key(8);
-                    break;
-                default:
-                    break;
-            }
-        }
+// What a user does, written down: keys in the tests' key notation (key_notation.h), clicks on
+// the radio buttons and the check box.
+class Inputs {
+  public:
+    Inputs& Keys(std::string_view notation) {
+        for (const std::uint16_t code : KeyCodes(notation))
+            inputs_.push_back({Input::Kind::Key, code});
+        return *this;
     }
-    return inputs;
-}
+    Inputs& Radio(tambrit::test_support::Radio radio) {
+        inputs_.push_back({Input::Kind::Radio, radio});
+        return *this;
+    }
+    Inputs& SteppedRounding(bool on) {
+        inputs_.push_back({Input::Kind::Check, on ? 1 : 0});
+        return *this;
+    }
+    std::vector<Input> All() const { return inputs_; }
+
+  private:
+    std::vector<Input> inputs_;
+};
 
 // An afternoon at the calculator: times added, a time billed at a tariff and the bill chained on,
 // a sum divided with a selector cascade, distances and speeds, a result recalled with "=" and a
-// first operand recalled with erase, fuel, plain numbers, both rounding settings.
+// first operand recalled with erase, fuel, plain numbers, both rounding settings. The point is the
+// keypad's, and "= Enter" is one press of Enter: the default button "=" as the key goes down, 13
+// as it comes up.
 const std::vector<Input>& Session() {
-    static const std::vector<Input> inputs = Spell(
-        "1.45+0.30= = C"
-        " 1.30*100+50= C"
-        " R2 150/ R5 100= C"
-        " R1 0.20*100= S C R1 0.20*100= s C"
-        " R5 60*1.45= +20= C"
-        " R6 100/ R1 0.20= C R6 100/50.1= C"
-        " R1 1.30+ B 5+0.45= C"
-        " R3 30/1.30+5= C R3 30/ R4 20= C"
-        " R4 20*1.30= C"
-        " R7 5+3*2= = B B 7/3= C"
-        " R2 2.5* R7 1.25= C"
-        " R7 1/3=");
+    static const std::vector<Input> inputs = [] {
+        using namespace tambrit::test_support;
+        Inputs s;
+        s.Keys("1 KP. 4 5 KP+ 0 KP. 3 0 = Enter = Enter Esc");
+        s.Keys("1 KP. 3 0 KP* 1 0 0 KP+ 5 0 = Enter Esc");
+        s.Radio(kSum).Keys("1 5 0 KP/").Radio(kSpeed).Keys("1 0 0 = Enter Esc");
+        s.Radio(kTime).Keys("0 KP. 2 0 KP* 1 0 0 = Enter").SteppedRounding(true).Keys("Esc");
+        s.Radio(kTime).Keys("0 KP. 2 0 KP* 1 0 0 = Enter").SteppedRounding(false).Keys("Esc");
+        s.Radio(kSpeed).Keys("6 0 KP* 1 KP. 4 5 = Enter KP+ 2 0 = Enter Esc");
+        s.Radio(kDistance).Keys("1 0 0 KP/").Radio(kTime).Keys("0 KP. 2 0 = Enter Esc");
+        s.Radio(kDistance).Keys("1 0 0 KP/ 5 0 KP. 1 = Enter Esc");
+        s.Radio(kTime).Keys("1 KP. 3 0 KP+ BS 5 KP+ 0 KP. 4 5 = Enter Esc");
+        s.Radio(kFuel).Keys("3 0 KP/ 1 KP. 3 0 KP+ 5 = Enter Esc");
+        s.Radio(kFuel).Keys("3 0 KP/").Radio(kConsumption).Keys("2 0 = Enter Esc");
+        s.Radio(kConsumption).Keys("2 0 KP* 1 KP. 3 0 = Enter Esc");
+        s.Radio(kNumber).Keys("5 KP+ 3 KP* 2 = Enter = Enter BS BS 7 KP/ 3 = Enter Esc");
+        s.Radio(kSum).Keys("2 KP. 5 KP*").Radio(kNumber).Keys("1 KP. 2 5 = Enter Esc");
+        s.Radio(kNumber).Keys("1 KP/ 3 = Enter");
+        return s.All();
+    }();
     return inputs;
 }
 

@@ -10,11 +10,11 @@
 
 #include <cstdint>
 #include <ostream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "key_notation.h"
+#include "radio_buttons.h"
 #include "tambrit/fuzz/events.h"
 #include "tambrit/fuzz/session.h"
 
@@ -23,6 +23,8 @@ namespace tambrit::hard {
 using fuzz::EventWriter;
 using fuzz::Outcome;
 using test_support::KeyCodes;
+using test_support::Typed;
+using enum test_support::Radio;  // the radio buttons by quantity: kTime, kSum, ...
 
 // Parameterised cases print their name, `what`, instead of their bytes. A test file brings it next
 // to its case types with `using hard::PrintTo;`, where the test framework's lookup finds it.
@@ -34,25 +36,6 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.what;
 }
 // clang-format on
-
-enum Radio { kTime = 1, kSum, kFuel, kConsumption, kSpeed, kDistance, kNumber };
-
-// The keys that type `entry`, digits and points, for entries too long to write out:
-// Typed("0.01") is "0 Del 0 1".
-inline std::string Typed(std::string_view entry) {
-    std::string keys;
-    for (const char c : entry) {
-        if (!keys.empty()) keys += ' ';
-        if (c >= '0' && c <= '9') {
-            keys += c;
-        } else if (c == '.') {
-            keys += "Del";
-        } else {
-            throw std::invalid_argument("Typed: \"" + std::string(entry) + "\" is not an entry");
-        }
-    }
-    return keys;
-}
 
 // `keys` written `times` times: Repeated("BS", 3) is "BS BS BS".
 inline std::string Repeated(std::string_view keys, int times) {

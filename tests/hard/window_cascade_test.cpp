@@ -13,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-#include "desktop.h"
 #include "hard_session.h"
 #include "key_notation.h"
+#include "platform/desktop.h"
 #include "tambrit.h"
 #include "tambrit/fuzz/invariants.h"
 

@@ -92,4 +92,19 @@ std::vector<std::uint16_t> KeyCodes(std::string_view notation) {
     return std::move(*codes);
 }
 
+std::string Typed(std::string_view entry) {
+    std::string keys;
+    for (const char c : entry) {
+        if (!keys.empty()) keys += ' ';
+        if (IsDigit(c)) {
+            keys += c;
+        } else if (c == '.') {
+            keys += "Del";
+        } else {
+            throw std::invalid_argument("Typed: \"" + std::string(entry) + "\" is not an entry");
+        }
+    }
+    return keys;
+}
+
 }  // namespace tambrit::test_support

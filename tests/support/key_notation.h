@@ -12,7 +12,8 @@
 //   C V            copy and paste, 67 and 86
 //   #N             any other code N from 0 to 65535, in decimal: #44
 //
-// Scenario files write it after "keys", the engine and hard-input tests pass it to KeyCodes().
+// Scenario files write it after "keys"; the engine and hard-input tests, the engine's benchmark and
+// the fuzzer's seed writer pass it to KeyCodes().
 #pragma once
 
 #include <cstdint>
@@ -33,5 +34,10 @@ std::optional<std::vector<std::uint16_t>> ParseKeys(std::string_view notation, s
 // The same for keys written in a test's code, where a wrong name is a mistake in the test:
 // throws std::invalid_argument with the reason.
 std::vector<std::uint16_t> KeyCodes(std::string_view notation);
+
+// The keys that type `entry`, digits and points, for entries too long to write out:
+// Typed("0.01") is "0 Del 0 1" (Delete enters a point as the keypad's point does). Throws
+// std::invalid_argument for any other character.
+std::string Typed(std::string_view entry);
 
 }  // namespace tambrit::test_support

@@ -10,20 +10,17 @@
 #include <memory>
 
 #include "about.h"
-#include "fake_desktop.h"
-#include "modal_watchdog.h"
-#include "program_icon.h"
+#include "widgets/program_icon.h"
+#include "window_fixture.h"
 
 using tambrit::window::AboutBoxOnDemand;
 using tambrit::window::TAboutBox;
 
-class AboutTest : public QObject {
+class AboutTest : public QObject, WindowFixture<> {
     Q_OBJECT
 
   private:
-    std::unique_ptr<FakeDesktop> desktop_;
     std::unique_ptr<TAboutBox> about_;
-    ModalWatchdog watchdog_;
 
     // Shows the box modally and runs `whileOpen` inside its event loop.
     template <typename WhileOpen>
@@ -34,14 +31,12 @@ class AboutTest : public QObject {
 
   private slots:
     void init() {
-        desktop_ = std::make_unique<FakeDesktop>();
-        about_ = std::make_unique<TAboutBox>(*desktop_);
-        watchdog_.Arm();
+        StartWithoutForm();
+        about_ = std::make_unique<TAboutBox>(Desktop());
     }
     void cleanup() {
-        const QStringList strays = watchdog_.Disarm();
+        Finish();
         about_.reset();
-        QVERIFY2(strays.isEmpty(), qPrintable("left open: " + strays.join(QStringLiteral(", "))));
     }
 
     void frame() {
@@ -117,7 +112,7 @@ class AboutTest : public QObject {
 
     void madeWhenFirstShownAndKept() {
         QWidget owner;
-        AboutBoxOnDemand onDemand(*desktop_, &owner);
+        AboutBoxOnDemand onDemand(Desktop(), &owner);
         QVERIFY(!onDemand.Box());
         QVERIFY(!owner.findChild<TAboutBox*>());
         QList<TAboutBox*> shown;
@@ -144,7 +139,7 @@ class AboutTest : public QObject {
             about_->accept();
         });
         QVERIFY(openAfterClick);
-        QCOMPARE(desktop_->opened,
+        QCOMPARE(Desktop().opened,
                  QList<QUrl>{QUrl(QStringLiteral("mailto:") + TAboutBox::ContactAddress())});
     }
 
@@ -165,7 +160,7 @@ class AboutTest : public QObject {
         QCOMPARE(focusAtStart, QStringLiteral("OKButton"));
         QCOMPARE(focusAfterTab, QStringLiteral("Label2"));
         QVERIFY(openAfterSpace);
-        QCOMPARE(desktop_->opened,
+        QCOMPARE(Desktop().opened,
                  QList<QUrl>{QUrl(QStringLiteral("mailto:") + TAboutBox::ContactAddress())});
         QVERIFY(!about_->isVisible());
         QCOMPARE(about_->result(), int{QDialog::Accepted});
@@ -181,7 +176,7 @@ class AboutTest : public QObject {
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(desktop_->opened.size(), 1);
+        QCOMPARE(Desktop().opened.size(), 1);
         QVERIFY(QAccessible::queryAccessibleInterface(about_->findChild<QPushButton*>("OKButton"))
                     ->state()
                     .defaultButton);

@@ -9,12 +9,9 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include <memory>
-
-#include "fake_desktop.h"
 #include "input_steps.h"
-#include "modal_watchdog.h"
 #include "tambrit.h"
+#include "window_fixture.h"
 
 using tambrit::window::TForm1;
 
@@ -26,19 +23,11 @@ QAccessibleInterface* Accessible(QObject* object) {
 
 }  // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, WindowFixture<> {
     Q_OBJECT
 
-    std::unique_ptr<FakeDesktop> desktop_;
-    std::unique_ptr<TForm1> form_;
-    ModalWatchdog watchdog_;
-
-    template <typename Widget = QWidget>
-    Widget* Control(const QString& name, TForm1* form = nullptr) const {
-        return (form ? form : form_.get())->findChild<Widget*>(name);
-    }
     QAccessibleInterface* Selector(int n, TForm1* form = nullptr) const {
-        return Accessible(Control(QStringLiteral("RadioButton%1").arg(n), form));
+        return Accessible(ControlIn(form ? *form : Form(), QStringLiteral("RadioButton%1").arg(n)));
     }
     // Per selector as a screen reader hears it: x checked, o enabled, - disabled, X both.
     QString Heard(TForm1* form = nullptr) const {
@@ -49,29 +38,13 @@ class AccessibilityTest : public QObject {
         }
         return marks;
     }
-    QStringList Lines(TForm1& form) const {
-        QStringList lines;
-        for (int n = 1; n <= 6; ++n)
-            lines << Control<QLabel>(QStringLiteral("Label%1").arg(n), &form)->text();
-        return lines;
-    }
 
   private slots:
-    void init() {
-        desktop_ = std::make_unique<FakeDesktop>();
-        form_ = std::make_unique<TForm1>(*desktop_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        watchdog_.Arm();
-    }
-    void cleanup() {
-        const QStringList strays = watchdog_.Disarm();
-        form_.reset();
-        QVERIFY2(strays.isEmpty(), qPrintable("left open: " + strays.join(QStringLiteral(", "))));
-    }
+    void init() { Start(); }
+    void cleanup() { Finish(); }
 
     void frameAndStatusBar() {
-        QAccessibleInterface* frame = Accessible(form_.get());
+        QAccessibleInterface* frame = Accessible(&Form());
         QCOMPARE(frame->role(), QAccessible::Window);
         QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Тамбрит"));
         auto* status = Control<QStatusBar>("StatusBar1");
@@ -110,10 +83,10 @@ class AccessibilityTest : public QObject {
     void selectorsTellCaptionAndState() {
         QCOMPARE(Heard(), QStringLiteral("xoooooo"));
         QVERIFY(Selector(1)->state().checkable);
-        QVERIFY(Play(*form_, Typed("1") << Keypad(Qt::Key_Asterisk)));
+        QVERIFY(Play(Form(), Typed("1") << Keypad(Qt::Key_Asterisk)));
         QCOMPARE(Selector(2)->text(QAccessible::Name), QStringLiteral("Тариф"));
         QCOMPARE(Heard(), QStringLiteral("-x-oo-o"));
-        QVERIFY(Play(*form_, Typed("2") << Key(Qt::Key_Return)));
+        QVERIFY(Play(Form(), Typed("2") << Key(Qt::Key_Return)));
         QCOMPARE(Heard(), QStringLiteral("-X-----"));
     }
 
@@ -140,21 +113,21 @@ class AccessibilityTest : public QObject {
         QFETCH(int, selector);
         QFETCH(QString, action);
         QFETCH(QString, heard);
-        TForm1 clicked(*desktop_);
+        TForm1 clicked(Desktop());
         clicked.show();
         QVERIFY(Play(clicked, before));
-        QTest::mouseClick(Control(QStringLiteral("RadioButton%1").arg(selector), &clicked),
+        QTest::mouseClick(ControlIn(clicked, QStringLiteral("RadioButton%1").arg(selector)),
                           Qt::LeftButton);
 
-        QVERIFY(Play(*form_, before));
+        QVERIFY(Play(Form(), before));
         QAccessibleActionInterface* actions = Selector(selector)->actionInterface();
         QVERIFY(actions);
         actions->doAction(action);
 
         QCOMPARE(Heard(), Heard(&clicked));
         QCOMPARE(Heard(), heard);
-        QCOMPARE(Lines(*form_), Lines(clicked));
-        const tambrit::CalcState& a = form_->Engine().State();
+        QCOMPARE(Lines(), LinesOf(clicked));
+        const tambrit::CalcState& a = Form().Engine().State();
         const tambrit::CalcState& b = clicked.Engine().State();
         QCOMPARE(a.Quantity, b.Quantity);
         QCOMPARE(a.Unit1, b.Unit1);
@@ -168,9 +141,9 @@ class AccessibilityTest : public QObject {
         for (int n = 1; n <= 7; ++n)
             spies << new QSignalSpy(Control<QRadioButton>(QStringLiteral("RadioButton%1").arg(n)),
                                     &QAbstractButton::clicked);
-        QVERIFY(Play(*form_, Typed("1.30") << Keypad(Qt::Key_Asterisk) << Typed("150")));
+        QVERIFY(Play(Form(), Typed("1.30") << Keypad(Qt::Key_Asterisk) << Typed("150")));
         QCOMPARE(Heard(), QStringLiteral("-x-oo-o"));  // the engine chose the tariff
-        QVERIFY(Play(*form_, Steps{Key(Qt::Key_Return), Key(Qt::Key_Escape)}));
+        QVERIFY(Play(Form(), Steps{Key(Qt::Key_Return), Key(Qt::Key_Escape)}));
         for (QSignalSpy* spy : spies) {
             QCOMPARE(spy->count(), 0);
             delete spy;
@@ -212,7 +185,7 @@ class AccessibilityTest : public QObject {
 
     // The lines are read by their text and say what they hold.
     void linesReadTheirText() {
-        QVERIFY(Play(*form_, Typed("1.45")
+        QVERIFY(Play(Form(), Typed("1.45")
                                  << Keypad(Qt::Key_Plus) << Typed("0.30") << Key(Qt::Key_Return)));
         const QStringList descriptions = {"первый операнд",
                                           "операция и второй операнд",

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QTest>
 
-#include "bevel_panel.h"
+#include "widgets/bevel_panel.h"
 
 using tambrit::window::BevelPanel;
 

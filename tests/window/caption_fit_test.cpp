@@ -20,7 +20,7 @@
 #include "about.h"
 #include "fake_desktop.h"
 #include "tambrit.h"
-#include "ui_font.h"
+#include "widgets/ui_font.h"
 
 using tambrit::window::TAboutBox;
 using tambrit::window::TForm1;

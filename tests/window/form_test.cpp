@@ -13,21 +13,18 @@
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
 #include <string>
 #include <type_traits>
 
 #include "about.h"
-#include "bevel_panel.h"
-#include "fake_desktop.h"
 #include "input_steps.h"
-#include "modal_watchdog.h"
 #include "tambrit.h"
 #include "tambrit/calc_state_fields.h"
+#include "widgets/bevel_panel.h"
+#include "window_fixture.h"
 
 using tambrit::window::BevelPanel;
 using tambrit::window::TAboutBox;
-using tambrit::window::TForm1;
 
 namespace {
 
@@ -67,26 +64,11 @@ QString Describe(const tambrit::CalcState& s, bool withLastKey = true) {
 
 }  // namespace
 
-class FormTest : public QObject {
+class FormTest : public QObject, WindowFixture<> {
     Q_OBJECT
 
   private:
-    std::unique_ptr<FakeDesktop> desktop_;
-    std::unique_ptr<TForm1> form_;
-    ModalWatchdog watchdog_;
-
-    template <typename Widget = QWidget>
-    Widget* Control(const QString& name) const {
-        return form_->findChild<Widget*>(name);
-    }
-    QStringList Lines() const {
-        QStringList lines;
-        for (int n = 1; n <= 6; ++n)
-            lines << Control<QLabel>(QStringLiteral("Label%1").arg(n))->text();
-        return lines;
-    }
-    QString Line(int n) const { return Lines().at(n - 1); }
-    const tambrit::CalcState& State() const { return form_->Engine().State(); }
+    const tambrit::CalcState& State() const { return Form().Engine().State(); }
     QString FocusName() const {
         QWidget* focus = QApplication::focusWidget();
         return focus ? focus->objectName() : QString();
@@ -116,21 +98,13 @@ class FormTest : public QObject {
   private slots:
     void init() {
         QGuiApplication::clipboard()->clear();
-        desktop_ = std::make_unique<FakeDesktop>();
-        form_ = std::make_unique<TForm1>(*desktop_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        watchdog_.Arm();
+        Start();
     }
 
-    void cleanup() {
-        const QStringList strays = watchdog_.Disarm();
-        form_.reset();
-        QVERIFY2(strays.isEmpty(), qPrintable("left open: " + strays.join(QStringLiteral(", "))));
-    }
+    void cleanup() { Finish(); }
 
     void designPictureBeforeTheFirstKey() {
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Тамбрит"));
+        QCOMPARE(Form().windowTitle(), QStringLiteral("Тамбрит"));
         QCOMPARE(Lines(), (QStringList{kTime, "", "", "время", "", ""}));
         QCOMPARE(Selectors(), QStringLiteral("xoooooo"));
         QStringList captions;
@@ -144,13 +118,13 @@ class FormTest : public QObject {
     }
 
     void windowFrame() {
-        QCOMPARE(form_->size(), QSize(312, 243));
-        QCOMPARE(form_->minimumSize(), form_->maximumSize());
-        const Qt::WindowFlags flags = form_->windowFlags();
+        QCOMPARE(Form().size(), QSize(312, 243));
+        QCOMPARE(Form().minimumSize(), Form().maximumSize());
+        const Qt::WindowFlags flags = Form().windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QVERIFY(!form_->windowIcon().isNull());
+        QVERIFY(!Form().windowIcon().isNull());
     }
 
     // Place and look of every control; positions inside a panel are taken in its client area.
@@ -311,9 +285,9 @@ class FormTest : public QObject {
     void calculation() {
         QFETCH(Steps, steps);
         QFETCH(QStringList, lines);
-        QVERIFY(Play(*form_, steps));
+        QVERIFY(Play(Form(), steps));
         QCOMPARE(Lines(), lines);
-        QVERIFY(desktop_->faults.isEmpty());
+        QVERIFY(Desktop().faults.isEmpty());
     }
 
     // The radio buttons show the engine's choice: a click asks the engine, which may select
@@ -348,7 +322,7 @@ class FormTest : public QObject {
         QFETCH(Steps, steps);
         QFETCH(QString, selectors);
         QFETCH(QString, caption2);
-        QVERIFY(Play(*form_, steps));
+        QVERIFY(Play(Form(), steps));
         QCOMPARE(Selectors(), selectors);
         QCOMPARE(Control<QRadioButton>("RadioButton2")->text(), caption2);
     }
@@ -378,7 +352,7 @@ class FormTest : public QObject {
         QFETCH(Steps, steps);
         QFETCH(QStringList, display);
         QFETCH(int, lastKey);
-        QVERIFY(Play(*form_, steps));
+        QVERIFY(Play(Form(), steps));
         QCOMPARE(Lines().mid(0, 3), display);
         QCOMPARE(State().LastKey, lastKey);
         QCOMPARE(FocusName(), QStringLiteral("CheckBox1"));
@@ -392,10 +366,10 @@ class FormTest : public QObject {
     }
     void spacePressesNothing() {
         QFETCH(Steps, steps);
-        QVERIFY(Play(*form_, steps));
+        QVERIFY(Play(Form(), steps));
         QCOMPARE(Line(1), QStringLiteral("5`"));
         QVERIFY(!Control<QCheckBox>("CheckBox1")->isChecked());
-        QVERIFY(!form_->Engine().Controls().CheckBox1);
+        QVERIFY(!Form().Engine().Controls().CheckBox1);
         QCOMPARE(State().LastKey, 32);
         QCOMPARE(FocusName(), QStringLiteral("CheckBox1"));
     }
@@ -410,9 +384,9 @@ class FormTest : public QObject {
     void tabAndArrowsReturnTheFocusToTheCheckBox() {
         QFETCH(Steps, steps);
         QFETCH(int, lastKey);
-        QVERIFY(Play(*form_, steps.mid(0, 1)));
+        QVERIFY(Play(Form(), steps.mid(0, 1)));
         const QStringList before = Lines();
-        QVERIFY(Play(*form_, steps.mid(1)));
+        QVERIFY(Play(Form(), steps.mid(1)));
         QCOMPARE(Lines(), before);
         QCOMPARE(State().LastKey, lastKey);
         QCOMPARE(FocusName(), QStringLiteral("CheckBox1"));
@@ -421,7 +395,7 @@ class FormTest : public QObject {
     // A held key repeats its press; the repeated releases that some platforms send with each
     // repeat are not releases of the key, so it types once.
     void heldKeyIsReleasedOnce() {
-        QWidget* target = KeyboardTarget(*form_);
+        QWidget* target = KeyboardTarget(Form());
         auto send = [target](QEvent::Type type, bool repeat) {
             QKeyEvent event(type, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"), repeat);
             QApplication::sendEvent(target, &event);
@@ -437,9 +411,9 @@ class FormTest : public QObject {
 
     void checkBoxIsTheSteppedRoundingOption() {
         QTest::mouseClick(Control("CheckBox1"), Qt::LeftButton);
-        QVERIFY(form_->Engine().Controls().CheckBox1);
+        QVERIFY(Form().Engine().Controls().CheckBox1);
         QTest::mouseClick(Control("CheckBox1"), Qt::LeftButton);
-        QVERIFY(!form_->Engine().Controls().CheckBox1);
+        QVERIFY(!Form().Engine().Controls().CheckBox1);
     }
 
     // C copies and V pastes on release, with or without Ctrl, whatever the layout.
@@ -481,7 +455,7 @@ class FormTest : public QObject {
         QFETCH(QString, after);
         QFETCH(QString, line1);
         QGuiApplication::clipboard()->setText(before);
-        QVERIFY(Play(*form_, steps));
+        QVERIFY(Play(Form(), steps));
         QCOMPARE(QGuiApplication::clipboard()->text(), after);
         QCOMPARE(Line(1), line1);
     }
@@ -494,7 +468,7 @@ class FormTest : public QObject {
     }
     void contextMenuOnEveryControl() {
         QFETCH(QString, control);
-        QWidget* widget = control == "Form1" ? form_.get() : Control(control);
+        QWidget* widget = control == "Form1" ? &Form() : Control(control);
         QVERIFY(widget);
         QMenu* menu = OpenMenuOn(widget);
         QVERIFY(menu);
@@ -522,17 +496,17 @@ class FormTest : public QObject {
     void rightClickOpensTheMenuEverywhere() {
         QFETCH(QString, control);
         QFETCH(Steps, before);
-        QVERIFY(Play(*form_, before));
+        QVERIFY(Play(Form(), before));
         QWidget* widget = Control(control);
         QCOMPARE(widget->isEnabled(), !QByteArray(QTest::currentDataTag()).startsWith("disabled"));
-        const QPoint pos = widget->mapTo(form_.get(), widget->rect().center());
-        QCOMPARE(form_->childAt(pos), widget);
-        QTest::mousePress(form_->windowHandle(), Qt::RightButton, {}, pos);
+        const QPoint pos = widget->mapTo(&Form(), widget->rect().center());
+        QCOMPARE(Form().childAt(pos), widget);
+        QTest::mousePress(Form().windowHandle(), Qt::RightButton, {}, pos);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QVERIFY(menu);
         QCOMPARE(menu->objectName(), QStringLiteral("PopupMenu1"));
         menu->close();
-        QTest::mouseRelease(form_->windowHandle(), Qt::RightButton, {}, pos);
+        QTest::mouseRelease(Form().windowHandle(), Qt::RightButton, {}, pos);
     }
 
     // Paste is offered when the clipboard's text holds a digit, copy when the entry is neither
@@ -553,7 +527,7 @@ class FormTest : public QObject {
         QFETCH(bool, paste);
         QFETCH(bool, copy);
         QGuiApplication::clipboard()->setText(clipboard);
-        QVERIFY(Play(*form_, entry));
+        QVERIFY(Play(Form(), entry));
         QMenu* menu = OpenMenuOn(Control("Panel2"));
         QVERIFY(menu);
         QCOMPARE(menu->findChild<QAction*>("N3")->isEnabled(), paste);
@@ -565,7 +539,7 @@ class FormTest : public QObject {
         QGuiApplication::clipboard()->setText(QStringLiteral("12,345 руб."));
         Choose(OpenMenuOn(Control("Label1")), "N3");
         QCOMPARE(Line(1), QStringLiteral("12.34`"));  // two decimals for a time
-        QVERIFY(Play(*form_, {Key(Qt::Key_Backspace)}));
+        QVERIFY(Play(Form(), {Key(Qt::Key_Backspace)}));
         Choose(OpenMenuOn(Control("Button3")), "N2");
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("12.3"));
     }
@@ -577,7 +551,7 @@ class FormTest : public QObject {
         QElapsedTimer timer;
         timer.start();
         Choose(OpenMenuOn(Control("Label1")), "N3");
-        QVERIFY(Play(*form_, Typed("123")));
+        QVERIFY(Play(Form(), Typed("123")));
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed()) + " ms"));
         QCOMPARE(State().EntryText.size(), std::size_t{4'000'003});
         QVERIFY(Line(1).endsWith(QStringLiteral("777123`")));
@@ -585,35 +559,32 @@ class FormTest : public QObject {
     }
 
     void divisionByZeroIsReportedAndTheWindowGoesOn() {
-        QVERIFY(Play(*form_, Steps{Click("RadioButton7")} << Typed("5") << Keypad(Qt::Key_Slash)
+        QVERIFY(Play(Form(), Steps{Click("RadioButton7")} << Typed("5") << Keypad(Qt::Key_Slash)
                                                           << Typed("0") << Key(Qt::Key_Return)));
-        QCOMPARE(desktop_->faults.size(), 1);
-        QCOMPARE(desktop_->faults[0].title, QStringLiteral("Тамбрит"));
-        QCOMPARE(desktop_->faults[0].message, QStringLiteral("Floating point division by zero"));
+        QCOMPARE(Desktop().faults.size(), 1);
+        QCOMPARE(Desktop().faults[0].title, QStringLiteral("Тамбрит"));
+        QCOMPARE(Desktop().faults[0].message, QStringLiteral("Floating point division by zero"));
         QCOMPARE(State().Stage, 2);
         QCOMPARE(Lines(), (QStringList{"5 ", "/ 0 ", "", "число", "/ число", ""}));
 
         // A digit releases the latch and is appended to the second operand; "=" then computes.
-        QVERIFY(Play(*form_, Typed("2")));
+        QVERIFY(Play(Form(), Typed("2")));
         QCOMPARE(Line(2), QStringLiteral("/ 02 "));
-        QVERIFY(Play(*form_, {Key(Qt::Key_Return)}));
-        QCOMPARE(desktop_->faults.size(), 1);
+        QVERIFY(Play(Form(), {Key(Qt::Key_Return)}));
+        QCOMPARE(Desktop().faults.size(), 1);
         QCOMPARE(Lines(), (QStringList{"5 ", "/ 2 ", "=2,5 ", "число", "/ число", "= число"}));
     }
 
     void decimalSeparatorFollowsTheRegionalSettings() {
-        form_.reset();
-        desktop_->separator = QStringLiteral(".");
-        form_ = std::make_unique<TForm1>(*desktop_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-        QVERIFY(Play(*form_, RoadByKeys()));
+        Desktop().separator = QStringLiteral(".");
+        ShowNewForm();
+        QVERIFY(Play(Form(), RoadByKeys()));
         QCOMPARE(Line(3), QStringLiteral("=2.15`"));
 
-        desktop_->separator = QStringLiteral(",");
+        Desktop().separator = QStringLiteral(",");
         QEvent change(QEvent::LocaleChange);
-        QApplication::sendEvent(form_.get(), &change);
-        QVERIFY(Play(*form_, {Keypad(Qt::Key_Plus)}));  // chains from the result: line 1 redrawn
+        QApplication::sendEvent(&Form(), &change);
+        QVERIFY(Play(Form(), {Keypad(Qt::Key_Plus)}));  // chains from the result: line 1 redrawn
         QCOMPARE(Line(1), QStringLiteral("2,15`"));
     }
 
@@ -632,9 +603,9 @@ class FormTest : public QObject {
     void aboutBox() {
         QFETCH(bool, fromMenu);
         QFETCH(QString, closer);
-        TAboutBox about(*desktop_, form_.get());
-        form_->SetAboutBox(&about);
-        QVERIFY(Play(*form_, Typed("1.3") << Keypad(Qt::Key_Plus) << Typed("2")));
+        TAboutBox about(Desktop(), &Form());
+        Form().SetAboutBox(&about);
+        QVERIFY(Play(Form(), Typed("1.3") << Keypad(Qt::Key_Plus) << Typed("2")));
         const QString before = Describe(State(), false);
         const QStringList linesBefore = Lines();
 
@@ -655,7 +626,7 @@ class FormTest : public QObject {
         if (fromMenu)
             Choose(menu, "N1");
         else
-            QVERIFY(Play(*form_, {Key(Qt::Key_F1)}));
+            QVERIFY(Play(Form(), {Key(Qt::Key_F1)}));
 
         QVERIFY(wasModal);
         QVERIFY(openAfterEscape);
@@ -664,17 +635,17 @@ class FormTest : public QObject {
         QCOMPARE(Lines(), linesBefore);
         if (!fromMenu) {
             QCOMPARE(State().LastKey, 112);
-            QCOMPARE(form_->focusWidget()->objectName(), QStringLiteral("CheckBox1"));
+            QCOMPARE(Form().focusWidget()->objectName(), QStringLiteral("CheckBox1"));
         }
         if (closer == "Enter") {
             // The release of Enter comes to the main window's focus, once the main window is active
             // again (the offscreen platform does not activate it back): 13, equals at stage 2.
-            QWidget* focus = form_->focusWidget();
-            QTest::keyRelease(focus ? focus : form_.get(), Qt::Key_Return);
+            QWidget* focus = Form().focusWidget();
+            QTest::keyRelease(focus ? focus : &Form(), Qt::Key_Return);
             QCOMPARE(State().LastKey, 13);
             QCOMPARE(Line(3), QStringLiteral("=3,30`"));
         }
-        form_->SetAboutBox(nullptr);
+        Form().SetAboutBox(nullptr);
     }
 };
 

@@ -4,20 +4,16 @@
 // physical key as the native scan code, and the modifiers, for the press and for the release.
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QList>
 #include <QTest>
 
 #include <cstdint>
-#include <memory>
 
-#include "fake_desktop.h"
-#include "tambrit.h"
-#include "typed_symbols.h"
+#include "keys/typed_symbols.h"
+#include "window_fixture.h"
 
 using tambrit::window::HeldKeys;
 using tambrit::window::KeyCodeOfPress;
-using tambrit::window::TForm1;
 
 namespace {
 
@@ -172,30 +168,19 @@ const Layout& LayoutNamed(const QString& name) {
 
 }  // namespace
 
-class LayoutsTest : public QObject {
+class LayoutsTest : public QObject, WindowFixture<> {
     Q_OBJECT
 
   private:
-    std::unique_ptr<FakeDesktop> desktop_;
-    std::unique_ptr<TForm1> form_;
-
-    QString Line(int n) const {
-        return form_->findChild<QLabel*>(QStringLiteral("Label%1").arg(n))->text();
-    }
     void Send(const KeyRecord& record) {
         QKeyEvent event = record.Event();
         QWidget* focus = QApplication::focusWidget();
-        QApplication::sendEvent(focus ? focus : form_.get(), &event);
+        QApplication::sendEvent(focus ? focus : &Form(), &event);
     }
 
   private slots:
-    void init() {
-        desktop_ = std::make_unique<FakeDesktop>();
-        form_ = std::make_unique<TForm1>(*desktop_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
+    void init() { Start(); }
+    void cleanup() { Finish(); }
 
     // One key press and the code it stands for.
     void codeOfPress_data() {
@@ -344,7 +329,7 @@ class LayoutsTest : public QObject {
         }
         QCOMPARE(Line(1), line1);
         QCOMPARE(Line(3), line3);
-        QVERIFY(desktop_->faults.isEmpty());
+        QVERIFY(Desktop().faults.isEmpty());
     }
 };
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 #include "about.h"
-#include "desktop.h"
+#include "platform/desktop.h"
 #include "tambrit.h"
 
 using namespace tambrit::window;

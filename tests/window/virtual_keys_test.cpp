@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QTest>
 
-#include "virtual_keys.h"
+#include "keys/virtual_keys.h"
 
 using tambrit::window::VirtualKeyFromQtKey;
 using tambrit::window::VirtualKeyFromXkbKeycode;

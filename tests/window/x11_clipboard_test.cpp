@@ -6,7 +6,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -19,10 +18,10 @@
 #include <memory>
 #include <string>
 
-#include "desktop.h"
 #include "input_steps.h"
-#include "modal_watchdog.h"
+#include "platform/desktop.h"
 #include "tambrit.h"
+#include "window_fixture.h"
 
 using tambrit::window::TForm1;
 
@@ -99,24 +98,16 @@ class ClipboardOwner {
 
 }  // namespace
 
-class X11ClipboardTest : public QObject {
+class X11ClipboardTest : public QObject, WindowFixture<RecordingDesktop> {
     Q_OBJECT
 
-  private:
-    std::unique_ptr<RecordingDesktop> desktop_;
-    std::unique_ptr<TForm1> form_;
-    ModalWatchdog watchdog_;
+  public:
+    // Xvfb has no window manager to make the window active.
+    X11ClipboardTest() : WindowFixture(ShownUntil::Exposed) {}
 
-    QString Line(int n) const {
-        return form_->findChild<QLabel*>(QStringLiteral("Label%1").arg(n))->text();
-    }
-    const tambrit::CalcState& State() const { return form_->Engine().State(); }
-    QWidget* Control(const char* name) const {
-        return form_->findChild<QWidget*>(QString::fromLatin1(name));
-    }
-    QAction* Item(const char* name) const {
-        return form_->findChild<QAction*>(QString::fromLatin1(name));
-    }
+  private:
+    const tambrit::CalcState& State() const { return Form().Engine().State(); }
+    QAction* Item(const char* name) const { return Control<QAction>(QString::fromLatin1(name)); }
 
     // Waits until the window has seen that another program owns the clipboard now.
     static bool TakenOver(ClipboardOwner& owner) {
@@ -133,7 +124,7 @@ class X11ClipboardTest : public QObject {
         xcb_intern_atom_reply_t* atom =
             xcb_intern_atom_reply(xcb, xcb_intern_atom(xcb, 0, sizeof name - 1, name), nullptr);
         QVERIFY(atom);
-        xcb_change_property(xcb, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(form_->winId()),
+        xcb_change_property(xcb, XCB_PROP_MODE_APPEND, static_cast<xcb_window_t>(Form().winId()),
                             atom->atom, XCB_ATOM_STRING, 8, 0, nullptr);
         std::free(atom);
         xcb_flush(xcb);
@@ -155,12 +146,12 @@ class X11ClipboardTest : public QObject {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(Item(item)).center());
     }
     bool Press(const Steps& steps) {
-        desktop_->clock.start();
-        return Play(*form_, steps);
+        Desktop().clock.start();
+        return Play(Form(), steps);
     }
     void ExpectClipboardFault(int count, const char* what) {
-        QCOMPARE(desktop_->faults.size(), count);
-        const RecordingDesktop::Fault& fault = desktop_->faults.last();
+        QCOMPARE(Desktop().faults.size(), count);
+        const RecordingDesktop::Fault& fault = Desktop().faults.last();
         QCOMPARE(fault.title, QStringLiteral("Тамбрит"));
         QCOMPARE(fault.message, QStringLiteral("Cannot open clipboard"));
         qInfo("%s against a silent owner: fault box after %lld ms", what, fault.ms);
@@ -172,25 +163,17 @@ class X11ClipboardTest : public QObject {
 
     void init() {
         QGuiApplication::clipboard()->clear();
-        desktop_ = std::make_unique<RecordingDesktop>();
-        form_ = std::make_unique<TForm1>(*desktop_);
-        desktop_->form = form_.get();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-        watchdog_.Arm();
+        Start();
+        Desktop().form = &Form();
     }
 
-    void cleanup() {
-        const QStringList strays = watchdog_.Disarm();
-        form_.reset();
-        QVERIFY2(strays.isEmpty(), qPrintable("left open: " + strays.join(QStringLiteral(", "))));
-    }
+    void cleanup() { Finish(); }
 
     // V and a right click each fail at once; the paste has emptied the entry, which the next
     // refresh shows, and the menu stays shut with paste disabled. Once the owner is gone, a paste
     // works again.
     void silentOwnerCannotBeOpened() {
-        QVERIFY(Play(*form_, Typed("12")));
+        QVERIFY(Play(Form(), Typed("12")));
         ClipboardOwner silent({"silent"});
         QVERIFY(TakenOver(silent));
 
@@ -202,25 +185,25 @@ class X11ClipboardTest : public QObject {
         QVERIFY(Press({Key(Qt::Key_V, Qt::ControlModifier)}));
         ExpectClipboardFault(2, "paste (Ctrl+V)");
 
-        desktop_->clock.start();
+        Desktop().clock.start();
         QVERIFY(!RightClick());
         ExpectClipboardFault(3, "right click");
         QVERIFY(!Item("N3")->isEnabled());
 
-        QVERIFY(Play(*form_, Typed("3")));
+        QVERIFY(Play(Form(), Typed("3")));
         QCOMPARE(Line(1), QStringLiteral("3`"));
 
         silent.Stop();
         ClipboardOwner text({"text", "12,5"});
         QVERIFY(TakenOver(text));
-        QVERIFY(Play(*form_, {Key(Qt::Key_V)}));
+        QVERIFY(Play(Form(), {Key(Qt::Key_V)}));
         QCOMPARE(Line(1), QStringLiteral("12.5`"));
-        QCOMPARE(desktop_->faults.size(), 3);
+        QCOMPARE(Desktop().faults.size(), 3);
     }
 
     // The real message box, not only the call that shows it, is on screen within the limit.
     void faultBoxIsOnScreenWithinTheLimit() {
-        desktop_->realBox = true;
+        Desktop().realBox = true;
         ClipboardOwner silent({"silent"});
         QVERIFY(TakenOver(silent));
         QVERIFY(Press({Key(Qt::Key_V)}));
@@ -231,7 +214,7 @@ class X11ClipboardTest : public QObject {
     void menuPasteAfterTheOwnerFellSilent() {
         ClipboardOwner text({"text", "7"});
         QVERIFY(TakenOver(text));
-        QVERIFY(Play(*form_, Typed("12")));
+        QVERIFY(Play(Form(), Typed("12")));
         QMenu* menu = RightClick();
         QVERIFY(menu);
         QVERIFY(Item("N3")->isEnabled());
@@ -239,7 +222,7 @@ class X11ClipboardTest : public QObject {
         ClipboardOwner silent({"silent"});
         QVERIFY(silent.Started());
         QVERIFY(text.Left());
-        desktop_->clock.start();
+        Desktop().clock.start();
         Choose(menu, "N3");
         ExpectClipboardFault(1, "menu paste");
         QVERIFY(!QApplication::activePopupWidget());
@@ -266,18 +249,18 @@ class X11ClipboardTest : public QObject {
         QFETCH(bool, realBox);
         QFETCH(QStringList, typed);
         QFETCH(QStringList, shown);
-        desktop_->realBox = realBox;
+        Desktop().realBox = realBox;
         ClipboardOwner silent({"silent"});
         QVERIFY(TakenOver(silent));
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        Form().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Form()));
         // Through the X server, as a keyboard types them; Qt has them queued but not yet handled
         // when the V below is.
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), QStringList{"key"} + typed), 0);
         QVERIFY(Press({Key(Qt::Key_V)}));
         QTRY_COMPARE((QStringList{Line(1), Line(2), Line(3)}), shown);
-        QCOMPARE(desktop_->faults.size(), 1);
-        QCOMPARE(desktop_->faults[0].entry, QString());  // nothing typed had run during the wait
+        QCOMPARE(Desktop().faults.size(), 1);
+        QCOMPARE(Desktop().faults[0].entry, QString());  // nothing typed had run during the wait
     }
 
     // A copy only takes the clipboard over, so a silent owner does not stop it; the window's own
@@ -285,16 +268,16 @@ class X11ClipboardTest : public QObject {
     void copyTakesTheClipboardFromASilentOwner() {
         ClipboardOwner silent({"silent"});
         QVERIFY(TakenOver(silent));
-        QVERIFY(Play(*form_, Typed("4.5")));
+        QVERIFY(Play(Form(), Typed("4.5")));
         InputNow();
         QVERIFY(Press({Key(Qt::Key_C)}));
-        QVERIFY(desktop_->clock.elapsed() < kFaultBoxLimitMs);
-        QVERIFY(desktop_->faults.isEmpty());
+        QVERIFY(Desktop().clock.elapsed() < kFaultBoxLimitMs);
+        QVERIFY(Desktop().faults.isEmpty());
         QVERIFY(silent.Left());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("4.5"));
-        QVERIFY(Play(*form_, {Key(Qt::Key_Escape), Key(Qt::Key_V)}));
+        QVERIFY(Play(Form(), {Key(Qt::Key_Escape), Key(Qt::Key_V)}));
         QCOMPARE(Line(1), QStringLiteral("4.5`"));
-        QVERIFY(desktop_->faults.isEmpty());
+        QVERIFY(Desktop().faults.isEmpty());
     }
 
     // Owners that answer: a slow one within the bound still pastes, one without text (an image,
@@ -318,8 +301,8 @@ class X11ClipboardTest : public QObject {
             program = std::make_unique<ClipboardOwner>(owner);
             QVERIFY(TakenOver(*program));
         }
-        QVERIFY(Play(*form_, Typed("3")));
-        QVERIFY(Play(*form_, {Key(Qt::Key_V)}));
+        QVERIFY(Play(Form(), Typed("3")));
+        QVERIFY(Play(Form(), {Key(Qt::Key_V)}));
         QCOMPARE(Line(1), pasted);
         QMenu* menu = RightClick();
         QVERIFY(menu);
@@ -329,9 +312,9 @@ class X11ClipboardTest : public QObject {
         program.reset();
         ClipboardOwner next({"text", "7,25"});
         QVERIFY(TakenOver(next));
-        QVERIFY(Play(*form_, {Key(Qt::Key_V)}));
+        QVERIFY(Play(Form(), {Key(Qt::Key_V)}));
         QCOMPARE(Line(1), QStringLiteral("7.25`"));
-        QVERIFY(desktop_->faults.isEmpty());
+        QVERIFY(Desktop().faults.isEmpty());
     }
 
     // A transfer that keeps coming is not cut off however long it takes in all: 10 MB in 40
@@ -339,10 +322,10 @@ class X11ClipboardTest : public QObject {
     void longTransferInChunksIsReadWhole() {
         ClipboardOwner chunks({"chunks", "40", "262144", "40"});
         QVERIFY(TakenOver(chunks));
-        QVERIFY(Play(*form_, {Click("RadioButton7")}));  // a number: no limit on the decimals
+        QVERIFY(Play(Form(), {Click("RadioButton7")}));  // a number: no limit on the decimals
         QVERIFY(Press({Key(Qt::Key_V)}));
-        qInfo("10 MB in 40 chunks read in %lld ms", desktop_->clock.elapsed());
-        QVERIFY(desktop_->faults.isEmpty());
+        qInfo("10 MB in 40 chunks read in %lld ms", Desktop().clock.elapsed());
+        QVERIFY(Desktop().faults.isEmpty());
         QCOMPARE(State().EntryText.size(), std::size_t{40 * 262144});
         QVERIFY(Line(1).endsWith(QStringLiteral("777 ")));
     }

@@ -107,12 +107,6 @@ EventWriter& EventWriter::Key(std::uint16_t code) {
     return *this;
 }
 
-EventWriter& EventWriter::Keys(std::string_view codes) {
-    for (char c : codes)
-        Key(static_cast<std::uint8_t>(c));
-    return *this;
-}
-
 EventWriter& EventWriter::Keys(std::span<const std::uint16_t> codes) {
     for (const std::uint16_t code : codes)
         Key(code);

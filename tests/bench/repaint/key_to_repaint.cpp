@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "desktop.h"
+#include "platform/desktop.h"
 #include "tambrit.h"
 
 namespace {

@@ -75,7 +75,6 @@ class EventReader {
 class EventWriter {
   public:
     EventWriter& Key(std::uint16_t code);
-    EventWriter& Keys(std::string_view codes);  // each character is one 8-bit key code
     EventWriter& Keys(std::span<const std::uint16_t> codes);  // one key release per code
     EventWriter& Button(int n);
     EventWriter& Radio(int n);

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "entry_codes.h"
+#include "short_bytes.h"
 #include "tambrit/calculator.h"
-#include "tambrit/short_bytes.h"
+#include "tambrit/parse_decimal.h"
 
 namespace tambrit {
 void Calculator::Clipboar() {
@@ -64,11 +65,11 @@ void Calculator::PopupMenu1Popup() {
     const std::string text = clipboard_.Text();
     controls_.N3Enabled = std::any_of(text.begin(), text.end(), IsDigitChar);
     controls_.N2Enabled = !state_.EntryText.empty() && state_.EntryText != "0";
-    controls_.CopyResultEnabled = state_.Stage == 3;
+    controls_.CopyResultEnabled = state_.Stage == stage::ResultShown;
 }
 
 std::string Calculator::ShownResultNumber() const {
-    if (state_.Stage != 3) return {};
+    if (state_.Stage != stage::ResultShown) return {};
     // At stage 3 the refresh has written the result line as "=", the number and the result's unit.
     std::string_view line = controls_.Label(3);
     const std::string_view unit = state_.UnitR;
@@ -79,7 +80,7 @@ std::string Calculator::ShownResultNumber() const {
 }
 
 void Calculator::CopyResult() {
-    if (state_.Stage != 3) return;
+    if (state_.Stage != stage::ResultShown) return;
     clipboard_.SetText(ShownResultNumber());
 }
 

@@ -19,8 +19,6 @@ struct WindowKey {
     enum class Action { None, Selector, CheckBox, CopyResult, ContextMenu };
     Action action = Action::None;
     int radioButton = 0;  // for Selector: the designer number of the radio button, 1 to 7
-
-    friend bool operator==(const WindowKey&, const WindowKey&) = default;
 };
 
 // The radio buttons from the top of the window down: F2 chooses the first, F8 the last.

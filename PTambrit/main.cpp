@@ -1,9 +1,10 @@
-// Start-up: the command line (--help and --version answer without a display), the application
-// and its title, the main window (whose creation sets the calculator's initial state), then the
-// event loop until the main window closes. The about box is made the first time it is shown.
-// Nothing is saved at exit.
+// Start-up: the command line (--help and --version answer without a display), the check that
+// there is a display and that it answers, the application and its title, the main window (whose
+// creation sets the calculator's initial state), then the event loop until the main window closes.
+// The about box is made the first time it is shown. Nothing is saved at exit.
 #include <QApplication>
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -30,6 +31,12 @@ int main(int argc, char** argv) {
     }
 
     FontConfigWarmUp fontConfig;
+    // An X server that accepts the connection and never answers would hold the toolkit for ever.
+    if (const std::string message = X11DisplayMessage(argc, argv, std::chrono::seconds(5));
+        !message.empty()) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        return 1;
+    }
     // Where the toolkit finds no display after all, one line of ours instead of its abort.
     std::optional<DisplayGuard> guard(std::in_place, argv[0]);
     QApplication application(argc, argv);

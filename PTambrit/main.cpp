@@ -15,6 +15,7 @@
 #include "font_config_warm_up.h"
 #include "platform/desktop.h"
 #include "platform/x11/legacy_title.h"
+#include "readability_check.h"
 #include "tambrit.h"
 #include "widgets/program_icon.h"
 
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
 
     Desktop desktop;
     fontConfig.Wait();
+    for (const std::string& message : ReadabilityMessages())
+        std::fprintf(stderr, "%s\n", message.c_str());
     TForm1 form1(desktop);
     AboutBoxOnDemand aboutBox(desktop, &form1);
     form1.SetAboutBox(&aboutBox);

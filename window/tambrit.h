@@ -85,17 +85,17 @@ class TForm1 final : public QWidget {
     BevelPanel* Panel1 = nullptr;
     BevelPanel* Panel2 = nullptr;
     std::array<QLabel*, 6> labels_{};  // Label1..Label6
-    QLabel* Label7 = nullptr;
+    QLabel* Label7 = nullptr;  // "округление", read with the check box: "пошаговое округление"
     std::array<QPushButton*, 18> buttons_{};      // Button1..Button18
     QPushButton* Button16 = nullptr;              // "=", the default button that Enter clicks
     std::array<EngineRadioButton*, 7> radios_{};  // RadioButton1..RadioButton7
     QCheckBox* CheckBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* N2 = nullptr;
-    QAction* N4 = nullptr;
-    QAction* N1 = nullptr;
+    QAction* N3 = nullptr;  // context menu: paste
+    QAction* N2 = nullptr;  // context menu: copy
+    QAction* N4 = nullptr;  // context menu: the separator line
+    QAction* N1 = nullptr;  // context menu: the about box
 };
 
 }  // namespace tambrit::window

@@ -2,6 +2,7 @@
 #include "tambrit/calculator.h"
 
 #include "entry_codes.h"
+#include "text_fields.h"
 
 namespace tambrit {
 
@@ -24,6 +25,8 @@ void Calculator::FormCreate() {
 }
 
 void Calculator::Edit1KeyUp(std::uint16_t key) {
+    // LastKey keeps the code's low byte, so a code above 255 (no key of the window's has one) acts
+    // as its low byte does; only the copy and the paste below read the whole code.
     state_.LastKey = static_cast<std::uint8_t>(key & 0xFF);
     if (key == key::C) clipboard_.SetText(state_.EntryText);
     if (key == key::V) Clipboar();

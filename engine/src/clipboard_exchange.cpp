@@ -2,8 +2,9 @@
 #include <algorithm>
 
 #include "entry_codes.h"
+#include "short_bytes.h"
 #include "tambrit/calculator.h"
-#include "tambrit/short_bytes.h"
+#include "tambrit/parse_decimal.h"
 
 namespace tambrit {
 void Calculator::Clipboar() {

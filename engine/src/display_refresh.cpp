@@ -1,13 +1,11 @@
 // The display refresh: the six lines, and in the same pass the quantity selectors.
-#include <bit>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "entry_codes.h"
+#include "refresh_speed.h"
+#include "short_bytes.h"
 #include "tambrit/calculator.h"
-#include "tambrit/number_forms.h"
-#include "tambrit/short_bytes.h"
 
 namespace tambrit {
 
@@ -35,39 +33,19 @@ void Calculator::ObnavEk() {
     MakeRoom(s.ShownEntry, s.EntryText.size());
     s.ShownEntry = s.EntryText;
     switch (s.Stage) {
-        case 1:
+        case stage::FirstOperand:
             WriteLines();
             RefreshSelectorsStage1();
             break;
-        case 2:
+        case stage::SecondOperand:
             RefreshSelectorsStage2();
             WriteLines();
             break;
-        case 3:
+        case stage::ResultShown:
             DisableAllSelectors();
             WriteLines();
             break;
     }
-}
-
-// A number's text depends on its value's bits, the form and the separator alone, so a number
-// written from the same three is the text written last time.
-std::string_view Calculator::ShownNumber(int line, double value, bool twoDecimals) {
-    ShownNumberText& shown = shownNumbers_.at(static_cast<std::size_t>(line - 1));
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    if (!shown.written || shown.valueBits != bits || shown.twoDecimals != twoDecimals ||
-        shown.separatorChanges != separatorChanges_) {
-        shown.text.clear();
-        if (twoDecimals)
-            AppendTwoDecimals(shown.text, value, separator_);
-        else
-            AppendGeneral(shown.text, value, separator_);
-        shown.valueBits = bits;
-        shown.twoDecimals = twoDecimals;
-        shown.separatorChanges = separatorChanges_;
-        shown.written = true;
-    }
-    return shown.text;
 }
 
 std::string_view Calculator::FirstOperandStage2() {
@@ -81,46 +59,6 @@ std::string_view Calculator::Shown(int line, double value, std::string_view unit
     return ShownNumber(line, value, IsTimeOrMoneyUnit(unit));
 }
 
-namespace {
-
-// Sets `line` to `parts` joined. Most refreshes leave most lines as they were (a digit changes only
-// the first line, and a refresh nested in a selector change writes what the outer one writes), so
-// a line that already reads so is left alone, which takes a few word compares; any other is
-// overwritten in the storage it keeps from one refresh to the next, which allocates nothing once
-// it has grown to its usual length. No part may view `line` itself. Built into the refresh that
-// calls it: as a call of its own it costs a twentieth more instructions.
-template <std::size_t N>
-TAMBRIT_ALWAYS_INLINE void SetLine(std::string& line, const std::string_view (&parts)[N]) {
-    std::size_t length = 0;
-    for (const std::string_view part : parts)
-        length += part.size();
-    if (line.size() == length) {
-        const char* at = line.data();
-        bool same = true;
-        for (const std::string_view part : parts) {
-            same = same && SameBytes(at, part.data(), part.size());
-            at += part.size();
-        }
-        if (same) return;
-    }
-    if (length > line.capacity()) {
-        // New storage is filled from the parts, not zeroed first (a million digits, on a paste).
-        line.clear();
-        MakeRoom(line, length);
-        for (const std::string_view part : parts)
-            line.append(part);
-        return;
-    }
-    ResizeForOverwrite(line, length);
-    char* out = line.data();
-    for (const std::string_view part : parts) {
-        CopyBytes(out, part.data(), part.size());
-        out += part.size();
-    }
-}
-
-}  // namespace
-
 void Calculator::WriteLines() {
     const CalcState& s = state_;
     const std::string_view op = SimDe(s.PendingOp);
@@ -128,7 +66,7 @@ void Calculator::WriteLines() {
         return controls_.Labels[static_cast<std::size_t>(n - 1)];
     };
     switch (s.Stage) {
-        case 1:
+        case stage::FirstOperand:
             SetLine(line(1), {s.EntryText, s.Unit1});
             line(2).clear();
             line(3).clear();
@@ -136,7 +74,7 @@ void Calculator::WriteLines() {
             line(5).clear();
             line(6).clear();
             break;
-        case 2:
+        case stage::SecondOperand:
             SetLine(line(1), {FirstOperandStage2(), s.Unit1});
             SetLine(line(2), {op, s.EntryText, s.Unit2});
             line(3).clear();
@@ -144,7 +82,7 @@ void Calculator::WriteLines() {
             SetLine(line(5), {op, s.Quantity});
             line(6).clear();
             break;
-        case 3:
+        case stage::ResultShown:
             SetLine(line(1), {Shown(1, s.Operand1, s.Unit1), s.Unit1});
             SetLine(line(2), {op, Shown(2, s.Operand2, s.Unit2), s.Unit2});
             SetLine(line(3), {"=", Shown(3, s.ResultValue, s.UnitR), s.UnitR});

@@ -8,10 +8,6 @@
 
 namespace tambrit {
 
-constexpr bool IsDigitChar(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Delete, the keypad's decimal key, the main "," and ".".
 constexpr bool IsPointCode(std::uint8_t code) {
     return code == key::Delete || code == key::KeypadPoint || code == key::Comma ||

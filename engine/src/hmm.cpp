@@ -11,6 +11,11 @@ Extended RoundHundredths(Extended x) {
     return IntPart(x * 100 + 0.5) / 100;
 }
 
+Extended WholeMinutes(Extended minutes) {
+    RequireExtendedPrecision();
+    return IntPart(minutes + 0.5);
+}
+
 Extended HmmToMinutes(double x) {
     RequireExtendedPrecision();
     return FracPart(x) * 100 + IntPart(x) * 60;
@@ -24,7 +29,7 @@ double HmmToHours(double x) {
 double MinutesToHmm(double minutes) {
     RequireExtendedPrecision();
     const Extended h = IntPart(minutes / Extended{60});
-    const Extended m = IntPart(minutes - h * 60 + 0.5);
+    const Extended m = WholeMinutes(minutes - h * 60);
     if (m == 60) return Store(h + 1);
     return Store(m / 100 + h);
 }
@@ -32,7 +37,7 @@ double MinutesToHmm(double minutes) {
 double HoursToHmm(double hours) {
     RequireExtendedPrecision();
     const Extended h = IntPart(hours);
-    const Extended m = IntPart(FracPart(hours) * 60 + 0.5);
+    const Extended m = WholeMinutes(FracPart(hours) * 60);
     if (m == 60) return Store(h + 1);
     return Store(m / 100 + h);
 }

@@ -5,12 +5,13 @@
 #include "tambrit/calculator.h"
 #include "tambrit/hmm.h"
 #include "tambrit/number_forms.h"
+#include "text_fields.h"
 
 namespace tambrit {
 
 void Calculator::VvodCif() {
     CalcState& s = state_;
-    if (s.Stage == 3) return;
+    if (s.Stage == stage::ResultShown) return;
 
     if (IsPointCode(s.LastKey)) {
         if (s.PointEntered) return;  // a second point is ignored
@@ -48,7 +49,7 @@ void Calculator::stir() {
         }
         return;
     }
-    if (s.Stage != 2) return;
+    if (s.Stage != stage::SecondOperand) return;
 
     // An empty entry while an operator is pending: take the first operand back for editing.
     if (IsTimeOrMoneyUnit(s.Unit1)) {
@@ -60,8 +61,8 @@ void Calculator::stir() {
         s.EntryText = FormatGeneral(s.Operand1, ".");
     }
     DescribeEntry(s);
-    s.Stage = 1;
-    s.PendingOp = 0;
+    s.Stage = stage::FirstOperand;
+    s.PendingOp = key::NoOperator;
     SetText(s.ShownEntry, kForceRefresh);
     // The recalled value takes the quantity selected for the second operand.
     s.Quantity1 = s.Quantity;
@@ -71,7 +72,7 @@ void Calculator::stir() {
 void Calculator::ochistka() {
     CalcState& s = state_;
     SetText(s.Unit1, UnitOfName(s.Quantity));
-    s.Stage = 1;
+    s.Stage = stage::FirstOperand;
     SetText(s.ShownEntry, kForceRefresh);
     EmptyEntry(s);
 }

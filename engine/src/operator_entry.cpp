@@ -7,6 +7,7 @@
 #include "tambrit/number_forms.h"
 #include "tambrit/parse_decimal.h"
 #include "tambrit/vych.h"
+#include "text_fields.h"
 
 namespace tambrit {
 namespace {
@@ -48,6 +49,13 @@ const PresetRow* FindPreset(std::string_view quantity) {
     return nullptr;  // a tariff (or anything else) presets nothing
 }
 
+// A chain goes on from the result: it becomes the first operand, with its unit and quantity.
+void ResultBecomesFirstOperand(CalcState& s) {
+    s.Operand1 = s.ResultValue;
+    s.Unit1 = s.UnitR;
+    s.Quantity1 = s.QuantityR;
+}
+
 }  // namespace
 
 void Calculator::VvodDe() {
@@ -55,10 +63,10 @@ void Calculator::VvodDe() {
     if (s.OpLatch) return;
     const std::uint8_t code = s.LastKey;
     switch (s.Stage) {
-        case 1:
+        case stage::FirstOperand:
             if (IsOperator(code)) TakeFirstOperand();
             return;
-        case 2:
+        case stage::SecondOperand:
             if (!IsOperator(code) && !IsEquals(code)) return;
             TakeSecondOperand();
             if (IsEquals(code))
@@ -66,7 +74,7 @@ void Calculator::VvodDe() {
             else
                 ChainFromCalculation();
             return;
-        case 3:
+        case stage::ResultShown:
             if (IsOperator(code))
                 ChainFromResult();
             else if (code == key::Equals)
@@ -84,7 +92,7 @@ void Calculator::TakeFirstOperand() {
     // The first operand carries the unit of the quantity it was typed as (a tariff's "р/ч" too,
     // although a tariff presets nothing for the next operand).
     SetText(s.Unit1, UnitOfName(s.Quantity));
-    s.Stage = 2;
+    s.Stage = stage::SecondOperand;
     // The stage-2 picture must appear even when the entry was already empty.
     SetText(s.ShownEntry, kForceRefresh);
     EmptyEntry(s);
@@ -102,7 +110,7 @@ void Calculator::TakeSecondOperand() {
 
 void Calculator::CompleteEquals() {
     CalcState& s = state_;
-    s.Stage = 3;
+    s.Stage = stage::ResultShown;
     s.OpLatch = false;
     SetText(s.ShownEntry, kForceRefresh);
 }
@@ -117,9 +125,7 @@ void Calculator::ClearOperationLines() {
 
 void Calculator::ChainFromCalculation() {
     CalcState& s = state_;
-    s.Operand1 = s.ResultValue;
-    s.Unit1 = s.UnitR;
-    s.Quantity1 = s.QuantityR;
+    ResultBecomesFirstOperand(s);
     s.PendingOp = s.LastKey;
     // The new calculation's picture must appear even when the entry was already empty.
     SetText(s.ShownEntry, kForceRefresh);
@@ -131,11 +137,9 @@ void Calculator::ChainFromCalculation() {
 void Calculator::ChainFromResult() {
     CalcState& s = state_;
     s.OpLatch = true;
-    s.Operand1 = s.ResultValue;
-    s.Unit1 = s.UnitR;
-    s.Quantity1 = s.QuantityR;
+    ResultBecomesFirstOperand(s);
     s.PendingOp = s.LastKey;
-    s.Stage = 2;
+    s.Stage = stage::SecondOperand;
     SetText(s.ShownEntry, kForceRefresh);
     EmptyEntry(s);
     PresetNextOperand();
@@ -143,10 +147,11 @@ void Calculator::ChainFromResult() {
 
 void Calculator::RecallResult() {
     CalcState& s = state_;
-    s.Stage = 1;
+    s.Stage = stage::FirstOperand;
+    // The result goes back into the entry as the first operand, with its unit; Quantity1 stays.
     s.Operand1 = s.ResultValue;
     s.Unit1 = s.UnitR;
-    s.PendingOp = 0;
+    s.PendingOp = key::NoOperator;
     s.EntryText = IsTimeOrMoneyUnit(s.Unit1) ? FormatTwoDecimals(s.Operand1, ".")
                                              : FormatGeneral(s.Operand1, ".");
     DescribeEntry(s);

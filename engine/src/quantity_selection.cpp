@@ -4,6 +4,7 @@
 #include "tambrit/hmm.h"
 #include "tambrit/number_forms.h"
 #include "tambrit/parse_decimal.h"
+#include "text_fields.h"
 
 namespace tambrit {
 namespace {
@@ -12,7 +13,7 @@ using Q = QuantityKind;
 
 // The unit goes to the operand being typed: the first at stage 1, the second otherwise.
 void SetTypedUnit(CalcState& s, std::string_view unit) {
-    SetText(s.Stage == 1 ? s.Unit1 : s.Unit2, unit);
+    SetText(s.Stage == stage::FirstOperand ? s.Unit1 : s.Unit2, unit);
 }
 
 }  // namespace
@@ -48,7 +49,7 @@ void Calculator::SmenReg2() {
     // One selector serves both: a tariff is meant when one is expected. The first operand and its
     // operator speak for the second operand only while that calculation is pending; after a result
     // or a clear they are left-overs of a finished one.
-    const bool pending = s.Stage == 2;
+    const bool pending = s.Stage == stage::SecondOperand;
     const bool tariffMeant =
         Is(s.Quantity, Q::Tariff) ||
         (pending && Is(s.Quantity1, Q::Time) && s.PendingOp == key::Multiply) ||

@@ -2,9 +2,10 @@
 // second selector is called. Every test reads the state afresh, since a selection runs its handler
 // and a nested refresh before the next test.
 #include <initializer_list>
-#include <utility>
+#include <string_view>
 
 #include "tambrit/calculator.h"
+#include "text_fields.h"
 
 namespace tambrit {
 namespace {
@@ -21,9 +22,15 @@ void Calculator::DisableAllSelectors() {
         radio.Enabled = false;
 }
 
-void Calculator::SelectByUnit(const std::string& unit, std::initializer_list<UnitChoice> choices) {
-    for (const auto& [kind, button] : choices) {
-        if (IsUnit(unit, kind)) return SelectRadio(button);
+// A tariff's unit selects nothing here: the button it shares with the sum stays as it is.
+void Calculator::SelectByUnit(std::string_view unit) {
+    const QuantityInfo* q = FindByUnit(unit);
+    if (q && q->kind != Q::Tariff) SelectRadio(q->radioButton);
+}
+
+void Calculator::SelectByUnit(std::string_view unit, std::initializer_list<QuantityKind> kinds) {
+    for (const QuantityKind kind : kinds) {
+        if (IsUnit(unit, kind)) return SelectRadio(Info(kind).radioButton);
     }
 }
 
@@ -32,13 +39,7 @@ void Calculator::RefreshSelectorsStage1() {
         radio.Enabled = true;
     SetText(controls_.RadioButton(2).Caption, CaptionOf(Q::Sum));
     // A tariff unit selects nothing: the current selection stays.
-    SelectByUnit(state_.Unit1, {{Q::Time, 1},
-                                {Q::Sum, 2},
-                                {Q::Fuel, 3},
-                                {Q::Consumption, 4},
-                                {Q::Speed, 5},
-                                {Q::Distance, 6},
-                                {Q::Number, 7}});
+    SelectByUnit(state_.Unit1);
 }
 
 void Calculator::RefreshSelectorsStage2() {
@@ -84,13 +85,7 @@ void Calculator::RefreshSelectorsStage2() {
                 timeOr(7);
             } else if (firstIs(Q::Number)) {
                 EnableSelectors({1, 2, 3, 4, 5, 6, 7});
-                SelectByUnit(s.Unit2, {{Q::Time, 1},
-                                       {Q::Number, 7},
-                                       {Q::Speed, 5},
-                                       {Q::Distance, 6},
-                                       {Q::Sum, 2},
-                                       {Q::Fuel, 3},
-                                       {Q::Consumption, 4}});
+                SelectByUnit(s.Unit2);
             }
             break;
 
@@ -128,7 +123,7 @@ void Calculator::RefreshSelectorsStage2() {
                 timeOr(4);
             } else if (firstIs(Q::Distance)) {
                 EnableSelectors({1, 5, 7});
-                SelectByUnit(s.Unit2, {{Q::Time, 1}, {Q::Number, 7}, {Q::Speed, 5}});
+                SelectByUnit(s.Unit2, {Q::Time, Q::Number, Q::Speed});
             }
             break;
     }

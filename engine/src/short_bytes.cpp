@@ -1,4 +1,4 @@
-#include "tambrit/short_bytes.h"
+#include "short_bytes.h"
 
 namespace tambrit {
 

@@ -1,6 +1,7 @@
 #include "tambrit/vych.h"
 
 #include "tambrit/hmm.h"
+#include "text_fields.h"
 
 namespace tambrit {
 namespace {
@@ -55,7 +56,7 @@ class Arithmetic {
                 if (Second(Q::Speed)) Label(Q::Distance);
                 return;
             case key::Divide: {
-                TimeByNumber();
+                TimeOverNumber();
                 return Label(Q::Time);
             }
         }
@@ -184,20 +185,20 @@ class Arithmetic {
     // B: the sum of two times, in whole minutes.
     void TimeSum() {
         s_.ResultValue = Store(HmmToMinutes(s_.Operand1) + HmmToMinutes(s_.Operand2));
-        s_.ResultValue = Store(IntPart(Extended{s_.ResultValue} + 0.5));
+        s_.ResultValue = Store(WholeMinutes(s_.ResultValue));
         s_.ResultValue = MinutesToHmm(s_.ResultValue);
     }
 
     // C: the difference of two times, in whole minutes.
     void TimeDifference() {
         s_.ResultValue = Store(HmmToMinutes(s_.Operand1) - HmmToMinutes(s_.Operand2));
-        s_.ResultValue = Store(IntPart(Extended{s_.ResultValue} + 0.5));
+        s_.ResultValue = Store(WholeMinutes(s_.ResultValue));
         if (s_.ResultValue < 0) s_.ResultValue = 0;  // a time difference is never negative
         s_.ResultValue = MinutesToHmm(s_.ResultValue);
     }
 
     // D: a time divided by a number.
-    void TimeByNumber() {
+    void TimeOverNumber() {
         s_.ResultValue = Store(Divide(HmmToMinutes(s_.Operand1), s_.Operand2));
         s_.ResultValue = MinutesToHmm(s_.ResultValue);
     }
@@ -206,7 +207,7 @@ class Arithmetic {
     void TimeTimesNumber() {
         s_.ResultValue = Store(HmmToMinutes(s_.Operand1));
         if (stepwise_)
-            s_.ResultValue = Store(IntPart(Extended{s_.ResultValue} + 0.5) * s_.Operand2);
+            s_.ResultValue = Store(WholeMinutes(s_.ResultValue) * s_.Operand2);
         else
             s_.ResultValue = Store(Extended{s_.ResultValue} * s_.Operand2);
         s_.ResultValue = MinutesToHmm(s_.ResultValue);
@@ -235,7 +236,7 @@ class Arithmetic {
     void AmountPerTime() {
         const double h = HmmToHours(s_.Operand2);
         s_.ResultValue = h;
-        const Extended divisor = stepwise_ ? IntPart(Extended{h} * 100 + 0.5) / 100 : Extended{h};
+        const Extended divisor = stepwise_ ? RoundHundredths(h) : Extended{h};
         s_.ResultValue = Store(RoundHundredths(Divide(s_.Operand1, divisor)));
     }
 

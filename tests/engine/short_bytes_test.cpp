@@ -1,6 +1,6 @@
 // The word-at-a-time compare and copy against the library's, at every length around the word
 // sizes and with the one differing byte at every place, where an overlapping load is off by one.
-#include "tambrit/short_bytes.h"
+#include "short_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -92,8 +92,6 @@ class Calculator {
     // deselected and its quantity selection runs at once (also while it is disabled).
     void SelectRadio(int button);
 
-    using UnitChoice = std::pair<QuantityKind, int>;  // a unit symbol and the button it selects
-
     void RunSelectionHandler(int button);
     void MarkSelected(int button);
     void SelectQuantity(int button, QuantityKind kind);
@@ -115,11 +113,15 @@ class Calculator {
     void RefreshSelectorsStage2();
     void EnableSelectors(std::initializer_list<int> buttons);
     void DisableAllSelectors();
-    void SelectByUnit(const std::string& unit, std::initializer_list<UnitChoice> choices);
+    // Selects the button of the quantity whose unit symbol `unit` is, by the quantities table: any
+    // quantity but a tariff, or one of `kinds`.
+    void SelectByUnit(std::string_view unit);
+    void SelectByUnit(std::string_view unit, std::initializer_list<QuantityKind> kinds);
 
     // The number that each display line shows, as last written and what it was written from: a
     // value shown unchanged on every key (the first operand while the second is typed) is then
-    // formatted once, not on every refresh.
+    // formatted once, not on every refresh (ShownNumber, in the refresh's
+    // engine/src/refresh_speed.h).
     struct ShownNumberText {
         std::uint64_t valueBits = 0;
         bool twoDecimals = false;

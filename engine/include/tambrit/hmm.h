@@ -12,6 +12,9 @@ namespace tambrit {
 // (-1.234 gives -1.22). Not stored; callers store where their formula says so.
 Extended RoundHundredths(Extended x);
 
+// IntPart(minutes + 0.5): minutes rounded half up to a whole minute. Not stored.
+Extended WholeMinutes(Extended minutes);
+
 // Minutes of an h.mm value: FracPart(x) * 100 + IntPart(x) * 60, not stored.
 Extended HmmToMinutes(double x);
 

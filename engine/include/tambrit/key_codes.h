@@ -11,6 +11,8 @@ inline constexpr std::uint8_t Backspace = 8;
 inline constexpr std::uint8_t Enter = 13;
 inline constexpr std::uint8_t Escape = 27;
 inline constexpr std::uint8_t Blank = 32;  // PendingOp before the first operator
+// No key's code: PendingOp once a value has been recalled into the entry.
+inline constexpr std::uint8_t NoOperator = 0;
 inline constexpr std::uint8_t PrintScreen = 44;
 inline constexpr std::uint8_t Delete = 46;  // enters a point, as the keypad's decimal key
 inline constexpr std::uint8_t Digit0 = 48;  // the main row's "0" ... "9" are 48 ... 57

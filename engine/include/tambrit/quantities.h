@@ -1,15 +1,13 @@
 // The eight quantities: their name texts, selector captions and unit symbols.
 //
 // The state holds quantities and units as these exact texts, and every rule compares texts, so a
-// quantity field and its unit field may disagree. This table is the only copy of the texts.
+// quantity field and its unit field may disagree. This table is the only copy of the texts. The
+// lookups below compare a text with the table's, whose lengths are known wherever they are built
+// in, so that each compare is a length test and a load or two.
 #pragma once
 
 #include <array>
-#include <string>
 #include <string_view>
-#include <type_traits>
-
-#include "tambrit/short_bytes.h"
 
 namespace tambrit {
 
@@ -50,34 +48,17 @@ constexpr std::string_view CaptionOf(QuantityKind kind) {
 // The time symbol, the grave accent (character code 96).
 inline constexpr std::string_view kTimeSymbol = UnitOf(QuantityKind::Time);
 
-// Whether two texts are the same. Every refresh makes dozens of these tests, and most of the texts
-// compared differ in their length or their last byte, which settles it without a call to memcmp,
-// and the rest are short enough to compare in a word or two.
-// (Not the first byte: the names all start with the lead byte of a Cyrillic letter, D0 or D1.)
-constexpr bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size() || (!a.empty() && a.back() != b.back())) return false;
-    if (std::is_constant_evaluated()) return a == b;
-    return SameBytes(a.data(), b.data(), a.size());
-}
-
-// Writes `text` into `field` (`text` must not view `field` itself). Most writes of the rules put
-// back the text the field already holds, which one test settles; the others overwrite the field in
-// place.
-inline void SetText(std::string& field, std::string_view text) {
-    if (!SameText(field, text)) OverwriteText(field, text);
-}
-
 // The entry whose name text is `name`, or nullptr.
 constexpr const QuantityInfo* FindByName(std::string_view name) {
     for (const auto& q : kQuantities)
-        if (SameText(q.name, name)) return &q;
+        if (q.name == name) return &q;
     return nullptr;
 }
 
 // The entry whose unit symbol is `unit`, or nullptr.
 constexpr const QuantityInfo* FindByUnit(std::string_view unit) {
     for (const auto& q : kQuantities)
-        if (SameText(q.unit, unit)) return &q;
+        if (q.unit == unit) return &q;
     return nullptr;
 }
 
@@ -88,10 +69,10 @@ constexpr std::string_view UnitOfName(std::string_view name) {
 }
 
 constexpr bool Is(std::string_view text, QuantityKind kind) {
-    return SameText(text, NameOf(kind));
+    return text == NameOf(kind);
 }
 constexpr bool IsUnit(std::string_view text, QuantityKind kind) {
-    return SameText(text, UnitOf(kind));
+    return text == UnitOf(kind);
 }
 
 }  // namespace tambrit

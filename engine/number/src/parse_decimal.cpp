@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "entry_codes.h"
 #include "power_of_ten.h"
 
 namespace tambrit {

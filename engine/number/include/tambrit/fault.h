@@ -1,5 +1,6 @@
 // The calculator's faults: the three floating-point errors and a clipboard that cannot be opened,
-// each with its exact message.
+// each with its exact message. They live with the number type, whose store and division raise the
+// first three; the clipboard port raises the last.
 #pragma once
 
 #include <stdexcept>

@@ -6,19 +6,17 @@
 #include <limits>
 #include <system_error>
 
+#include "number_forms_internal.h"
+
 namespace tambrit {
 namespace {
 
-constexpr int kExpansionDigits = 18;
-constexpr int kGeneralDigits = 15;
+using number_forms_internal::Digits;
+using number_forms_internal::kExpansionDigits;
+using number_forms_internal::kShortcutBound;
+using number_forms_internal::kShortcutIntegerDigits;
 
-// A magnitude as decimal digits 0.d[0]d[1]...d[count-1] x 10^exponent, without trailing zeros.
-// count == 0 stands for zero.
-struct Digits {
-    char d[kExpansionDigits];
-    int count;
-    int exponent;
-};
+constexpr int kGeneralDigits = 15;
 
 // Reads the digits and the exponent of std::to_chars's scientific form "d.ddd...e[+-]NN" of a
 // magnitude, keeping at most kExpansionDigits digits. std::to_chars never looks at the C locale.
@@ -63,13 +61,14 @@ void DropTrailingZeros(Digits& v) {
         --v.count;
 }
 
-// The digits of |x| when a decimal with at most two decimals reads back as x and |x| < 10^13: the
-// common case of amounts, times and rates, found with a few operations instead of a conversion.
-// That decimal lies within half a unit of the last place of x, and so within 2^-53 |x| of it,
-// which is all the callers need (see there); below 10^13 it has at most 15 digits.
+// The digits of |x| when a decimal with at most two decimals reads back as x and |x| is below the
+// shortcuts' bound, 10^13: the common case of amounts, times and rates, found with a few operations
+// instead of a conversion. That decimal lies within half a unit of the last place of x, and so
+// within 2^-53 |x| of it, which is all the callers need (see there); below 10^13 it has at most 15
+// digits.
 bool FromHundredths(double x, Digits& v) {
     const double magnitude = std::fabs(x);
-    if (!(magnitude < 1e13)) return false;
+    if (!(magnitude < kShortcutBound)) return false;
     // The nearest whole number of hundredths, if any reads back as x (exact below 2^53).
     auto m = static_cast<std::uint64_t>(magnitude * 100 + 0.5);
     if (static_cast<double>(m) / 100 != magnitude) return false;  // also for m == 0
@@ -191,17 +190,18 @@ void WriteIntegerPart(NumberWriter& out, const Digits& v) {
 // has more decimals and lies at least one unit of its last digit (10^-15 of the magnitude's power
 // of ten or more) away from the nearest half, unless it is that half itself.
 bool ShortestCutsAsExpansion(const Digits& v) {
-    if (v.count == 0 || v.count > kGeneralDigits || v.exponent > 13) return false;
+    if (v.count == 0 || v.count > kGeneralDigits || v.exponent > kShortcutIntegerDigits)
+        return false;
     const int firstDropped = v.exponent + 2;
     const bool exactlyHalf =
         firstDropped >= 0 && firstDropped == v.count - 1 && v.d[firstDropped] == '5';
     return !exactlyHalf;
 }
 
-// The digits that the general form keeps, x finite and non-zero: the expansion cut to 15 digits. A
-// decimal of at most 15 digits within 2^-53 |x| lies on the grid of 15 significant digits, and the
-// expansion is closer to it than half a unit of the 15th digit (2^-53 against 5 * 10^-16 of the
-// magnitude's power of ten), so cutting the expansion gives exactly that decimal.
+// The digits that the general form keeps (GeneralDigitsFromExpansion), most often without the
+// expansion. A decimal of at most 15 digits within 2^-53 |x| lies on the grid of 15 significant
+// digits, and the expansion is closer to it than half a unit of the 15th digit (2^-53 against
+// 5 * 10^-16 of the magnitude's power of ten), so cutting the expansion gives exactly that decimal.
 Digits GeneralDigits(double x) {
     Digits v;
     if (FromHundredths(x, v)) return v;
@@ -209,13 +209,11 @@ Digits GeneralDigits(double x) {
         v = Shortest(x);
         if (v.count <= kGeneralDigits) return v;
     }
-    v = Expand(x);
-    Cut(v, kGeneralDigits);
-    return v;
+    return number_forms_internal::GeneralDigitsFromExpansion(x);
 }
 
-// The digits that the two-decimal form keeps, x finite and non-zero: the expansion cut at the
-// second decimal (never more than its 18 digits).
+// The digits that the two-decimal form keeps (TwoDecimalDigitsFromExpansion), most often without
+// the expansion.
 Digits TwoDecimalDigits(double x) {
     Digits v;
     if (FromHundredths(x, v)) return v;  // nothing below the second decimal to cut
@@ -226,9 +224,7 @@ Digits TwoDecimalDigits(double x) {
             return v;
         }
     }
-    v = Expand(x);
-    Cut(v, v.exponent + 2);
-    return v;
+    return number_forms_internal::TwoDecimalDigitsFromExpansion(x);
 }
 
 // Only reached by callers that break the finite-value contract.
@@ -238,6 +234,32 @@ std::string NonFinite(double x) {
 }
 
 }  // namespace
+
+namespace number_forms_internal {
+
+// The general form keeps the expansion cut to 15 digits.
+Digits GeneralDigitsFromExpansion(double x) {
+    Digits v = Expand(x);
+    Cut(v, kGeneralDigits);
+    return v;
+}
+
+// The two-decimal form keeps the expansion cut at the second decimal (never more than its 18
+// digits).
+Digits TwoDecimalDigitsFromExpansion(double x) {
+    Digits v = Expand(x);
+    Cut(v, v.exponent + 2);
+    return v;
+}
+
+Digits GeneralDigitsWithShortcuts(double x) {
+    return GeneralDigits(x);
+}
+Digits TwoDecimalDigitsWithShortcuts(double x) {
+    return TwoDecimalDigits(x);
+}
+
+}  // namespace number_forms_internal
 
 std::string FormatGeneral(double x, std::string_view separator) {
     std::string out;

@@ -7,9 +7,25 @@ namespace tambrit {
 namespace {
 
 constexpr int kBias = 16383;
-constexpr int kMaxBiased = 0x7FFF;  // infinities and NaNs
-constexpr std::uint16_t kSignBit = 0x8000;
+constexpr int kMaxBiased = SoftExtended::kMaxBiased;  // infinities and NaNs; the exponent's mask
+constexpr std::uint16_t kSignBit = SoftExtended::kSignBit;
 constexpr std::uint64_t kTopBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;  // of a NaN's significand
+
+// The double format: a sign, an 11-bit biased exponent and 52 fraction bits below an implicit
+// integer bit.
+constexpr int kDoubleFractionBits = 52;
+constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
+constexpr int kDoubleMaxBiased = 0x7FF;  // infinities and NaNs
+constexpr std::uint64_t kDoubleExponentAllOnes = std::uint64_t{kDoubleMaxBiased}
+                                                 << kDoubleFractionBits;
+constexpr int kDoubleBias = 1023;
+constexpr int kDoubleMaxExponent = 1023;
+constexpr int kDoubleMinExponent = -1022;  // of the smallest normal
+constexpr std::uint64_t kDoubleSignBit = std::uint64_t{1} << 63;
+constexpr std::uint64_t kDoubleQuietBit = std::uint64_t{1} << (kDoubleFractionBits - 1);
+// The bits that the extended significand has beyond the double's 53.
+constexpr int kExtraBits = 64 - (kDoubleFractionBits + 1);
 
 // A 128-bit unsigned integer: just the few steps the operations need, without compiler extensions.
 struct Wide {
@@ -65,7 +81,7 @@ struct Parts {
 };
 
 Parts Unpack(const SoftExtended& x) {
-    const int biased = x.SignAndExponent() & 0x7FFF;
+    const int biased = x.SignAndExponent() & kMaxBiased;
     return {(x.SignAndExponent() & kSignBit) != 0, biased == 0 ? 1 - kBias : biased - kBias,
             x.Significand()};
 }
@@ -87,20 +103,21 @@ SoftExtended Zero(bool negative) {
 }
 
 SoftExtended SignedInfinity(bool negative) {
-    return SoftExtended::FromBits(kTopBit, static_cast<std::uint16_t>(SignOf(negative) | 0x7FFF));
+    return SoftExtended::FromBits(kTopBit,
+                                  static_cast<std::uint16_t>(SignOf(negative) | kMaxBiased));
 }
 
 // The x87's default NaN ("real indefinite"), the result of every invalid operation.
 SoftExtended DefaultNan() {
-    return SoftExtended::FromBits(std::uint64_t{3} << 62, 0xFFFF);
+    return SoftExtended::FromBits(kTopBit | kQuietBit, kSignBit | kMaxBiased);
 }
 
 bool IsZeroValue(const SoftExtended& x) {
-    return (x.SignAndExponent() & 0x7FFF) == 0 && x.Significand() == 0;
+    return (x.SignAndExponent() & kMaxBiased) == 0 && x.Significand() == 0;
 }
 
 bool IsSpecial(const SoftExtended& x) {
-    return (x.SignAndExponent() & 0x7FFF) == kMaxBiased;
+    return (x.SignAndExponent() & kMaxBiased) == kMaxBiased;
 }
 
 // The one rounding of every operation: v x 2^(exponent - 127), v not zero, rounded to a 64-bit
@@ -133,7 +150,7 @@ SoftExtended RoundAndPack(bool negative, int exponent, Wide v) {
 // Magnitude order of two finite values with valid encodings: exponent field first, then the
 // significand.
 bool MagnitudeLess(const SoftExtended& a, const SoftExtended& b) {
-    const int ea = a.SignAndExponent() & 0x7FFF, eb = b.SignAndExponent() & 0x7FFF;
+    const int ea = a.SignAndExponent() & kMaxBiased, eb = b.SignAndExponent() & kMaxBiased;
     return ea != eb ? ea < eb : a.Significand() < b.Significand();
 }
 
@@ -188,19 +205,21 @@ std::uint64_t ShiftRightRounded(std::uint64_t significand, int shift) {
 SoftExtended::SoftExtended(double x) {
     std::uint64_t bits;
     std::memcpy(&bits, &x, sizeof bits);
-    const bool negative = (bits >> 63) != 0;
-    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const bool negative = (bits & kDoubleSignBit) != 0;
+    const int biased = static_cast<int>((bits >> kDoubleFractionBits) & kDoubleMaxBiased);
+    const std::uint64_t fraction = bits & kDoubleFractionMask;
     signExponent_ = SignOf(negative);
-    if (biased == 0x7FF) {  // infinity, or a NaN that keeps its payload and becomes quiet
-        significand_ = kTopBit | (fraction << 11) | (fraction != 0 ? std::uint64_t{1} << 62 : 0);
-        signExponent_ |= 0x7FFF;
+    if (biased ==
+        kDoubleMaxBiased) {  // infinity, or a NaN that keeps its payload and becomes quiet
+        significand_ = kTopBit | (fraction << kExtraBits) | (fraction != 0 ? kQuietBit : 0);
+        signExponent_ |= kMaxBiased;
         return;
     }
     if (biased == 0 && fraction == 0) return;
-    Parts p = biased == 0
-                  ? Parts{negative, -1022 + 11, fraction}  // subnormal: fraction x 2^-1074
-                  : Parts{negative, biased - 1023, (fraction | std::uint64_t{1} << 52) << 11};
+    const std::uint64_t integerBit = std::uint64_t{1} << kDoubleFractionBits;
+    Parts p = biased == 0  // a subnormal: fraction x 2^-1074
+                  ? Parts{negative, kDoubleMinExponent + kExtraBits, fraction}
+                  : Parts{negative, biased - kDoubleBias, (fraction | integerBit) << kExtraBits};
     p = Normalized(p);
     significand_ = p.significand;
     signExponent_ |= static_cast<std::uint16_t>(p.exponent + kBias);
@@ -215,31 +234,34 @@ SoftExtended SoftExtended::FromInteger(bool negative, std::uint64_t magnitude) {
 
 SoftExtended::operator double() const {
     const bool negative = (signExponent_ & kSignBit) != 0;
-    std::uint64_t bits = negative ? std::uint64_t{1} << 63 : 0;
+    std::uint64_t bits = negative ? kDoubleSignBit : 0;
     double out;
     if (IsNan()) {
-        bits |= std::uint64_t{0x7FF} << 52 | std::uint64_t{1} << 51 | (significand_ << 2 >> 13);
+        // The payload below the integer and the quiet bit, as far as the double's fraction holds
+        // it.
+        const std::uint64_t payload = significand_ << 2 >> (kExtraBits + 2);
+        bits |= kDoubleExponentAllOnes | kDoubleQuietBit | payload;
     } else if (IsInf()) {
-        bits |= std::uint64_t{0x7FF} << 52;
+        bits |= kDoubleExponentAllOnes;
     } else if (!IsZeroValue(*this)) {
         const Parts p = Normalized(Unpack(*this));
-        if (p.exponent >= -1022) {
-            std::uint64_t kept = ShiftRightRounded(p.significand, 11);
+        if (p.exponent >= kDoubleMinExponent) {
+            std::uint64_t kept = ShiftRightRounded(p.significand, kExtraBits);
             int exponent = p.exponent;
-            if (kept >> 53 != 0) {  // rounded up to the next power of two
+            if (kept >> (kDoubleFractionBits + 1) != 0) {  // rounded up to the next power of two
                 kept >>= 1;
                 ++exponent;
             }
-            if (exponent > 1023) {
-                bits |= std::uint64_t{0x7FF} << 52;
+            if (exponent > kDoubleMaxExponent) {
+                bits |= kDoubleExponentAllOnes;
             } else {
-                bits |= static_cast<std::uint64_t>(exponent + 1023) << 52 |
-                        (kept & ((std::uint64_t{1} << 52) - 1));
+                bits |= static_cast<std::uint64_t>(exponent + kDoubleBias) << kDoubleFractionBits |
+                        (kept & kDoubleFractionMask);
             }
         } else {
             // Rounded once at the last bit of a double subnormal; a carry into bit 52 makes the
             // smallest normal, which the same bits encode.
-            const long shift = 11L + (-1022L - p.exponent);
+            const long shift = long{kExtraBits} + (long{kDoubleMinExponent} - p.exponent);
             bits |= ShiftRightRounded(p.significand, shift > 65 ? 65 : static_cast<int>(shift));
         }
     }
@@ -317,7 +339,7 @@ bool operator<(const SoftExtended& a, const SoftExtended& b) {
 
 SoftExtended SoftExtended::Trunc() const {
     if (IsSpecial(*this)) return *this;
-    const int biased = signExponent_ & 0x7FFF;
+    const int biased = signExponent_ & kMaxBiased;
     const int exponent = biased - kBias;
     if (biased == 0 || exponent < 0) return Zero((signExponent_ & kSignBit) != 0);
     if (exponent >= 63) return *this;

@@ -23,7 +23,12 @@ class SoftExtended {
     // Rounded to the nearest double; beyond its range it becomes an infinity.
     explicit operator double() const;
 
-    // The bits of the x87 format: the significand and the sign with the biased exponent.
+    // The bits of the x87 format: the significand and the sign with the biased exponent. The sign
+    // is the top bit of the 16; the largest biased exponent, all ones, marks infinities and NaNs,
+    // and a normal significand has its integer bit set.
+    static constexpr std::uint16_t kSignBit = 0x8000;
+    static constexpr std::uint16_t kMaxBiased = 0x7FFF;
+    static constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
     static SoftExtended FromBits(std::uint64_t significand, std::uint16_t signAndExponent) {
         SoftExtended x;
         x.significand_ = significand;
@@ -35,14 +40,14 @@ class SoftExtended {
 
     // significand x 2^exponent, rounded once.
     static SoftExtended Scaled(std::uint64_t significand, int exponent);
-    static SoftExtended Infinity() { return FromBits(std::uint64_t{1} << 63, 0x7FFF); }
+    static SoftExtended Infinity() { return FromBits(kIntegerBit, kMaxBiased); }
 
     friend SoftExtended operator+(const SoftExtended& a, const SoftExtended& b);
     friend SoftExtended operator-(const SoftExtended& a, const SoftExtended& b);
     friend SoftExtended operator*(const SoftExtended& a, const SoftExtended& b);
     friend SoftExtended operator/(const SoftExtended& a, const SoftExtended& b);
     friend SoftExtended operator-(const SoftExtended& a) {
-        return FromBits(a.significand_, static_cast<std::uint16_t>(a.signExponent_ ^ 0x8000));
+        return FromBits(a.significand_, static_cast<std::uint16_t>(a.signExponent_ ^ kSignBit));
     }
 
     friend bool operator==(const SoftExtended& a, const SoftExtended& b);
@@ -51,8 +56,12 @@ class SoftExtended {
     friend bool operator<=(const SoftExtended& a, const SoftExtended& b) { return a < b || a == b; }
     friend bool operator>=(const SoftExtended& a, const SoftExtended& b) { return b <= a; }
 
-    bool IsInf() const { return (signExponent_ & 0x7FFF) == 0x7FFF && significand_ << 1 == 0; }
-    bool IsNan() const { return (signExponent_ & 0x7FFF) == 0x7FFF && significand_ << 1 != 0; }
+    bool IsInf() const {
+        return (signExponent_ & kMaxBiased) == kMaxBiased && significand_ << 1 == 0;
+    }
+    bool IsNan() const {
+        return (signExponent_ & kMaxBiased) == kMaxBiased && significand_ << 1 != 0;
+    }
     // Truncation toward zero; the sign of a zero result is that of x.
     SoftExtended Trunc() const;
 

@@ -71,13 +71,27 @@ TAMBRIT_ALWAYS_INLINE void CopyBytes(char* to, const char* from, std::size_t n) 
     }
 }
 
+// The storage a text keeps however short it becomes: far more than any number typed or written
+// needs, so that typing never gives storage back only to take it again.
+inline constexpr std::size_t kKeptRoom = std::size_t{64} << 10;
+
+// Gives back the storage of a text that uses less than a quarter of it, beyond kKeptRoom: what a
+// paste of megabytes leaves when the entry is cleared or replaced, and its copies with it.
+inline void GiveBackSpareRoom(std::string& text) {
+    if (text.capacity() > kKeptRoom && text.size() < text.capacity() / 4) [[unlikely]]
+        text.shrink_to_fit();
+}
+
 // Makes `text` `n` bytes long for the caller to overwrite, within the capacity it has: a shorter
-// text is cut inline, and only a longer one calls into the library, which fills the added bytes.
+// text is cut inline (and gives back storage it no longer needs), and only a longer one calls into
+// the library, which fills the added bytes.
 inline void ResizeForOverwrite(std::string& text, std::size_t n) {
-    if (n <= text.size())
+    if (n <= text.size()) {
         text.erase(n);
-    else
+        GiveBackSpareRoom(text);
+    } else {
         text.append(n - text.size(), '\0');
+    }
 }
 
 // Makes room in `text` for `n` bytes and, when it has to move, for as many again: a text that

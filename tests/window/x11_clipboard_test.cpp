@@ -16,19 +16,21 @@
 
 #include <xcb/xcb.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "input_steps.h"
 #include "platform/desktop.h"
+#include "resident_memory.h"
 #include "tambrit.h"
 #include "window_fixture.h"
 
+using tambrit::test_support::kResidentSizeTells;
+using tambrit::test_support::PeakResidentMiB;
+using tambrit::test_support::ResetPeakResident;
+using tambrit::test_support::ResidentMiB;
 using tambrit::window::TForm1;
 
 namespace {
@@ -37,25 +39,6 @@ namespace {
 // and for one that keeps sending, which is given up 2 s after the request.
 constexpr qint64 kFaultBoxLimitMs = 500;
 constexpr qint64 kBoundedReadLimitMs = 2000 + kFaultBoxLimitMs;
-
-// The resident size of this process, and its peak since ResetPeakResident(), in MiB.
-double ResidentMiB() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
-}
-void ResetPeakResident() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-double PeakResidentMiB() {
-    std::ifstream status("/proc/self/status");
-    for (std::string field; status >> field;) {
-        double kib = 0;
-        if (field == "VmHWM:" && status >> kib) return kib / 1024.0;
-    }
-    return 0;
-}
 
 // Connections to the X server, opened until it refuses one: the server is then at its limit of
 // clients until they are closed.
@@ -383,7 +366,8 @@ class X11ClipboardTest : public QObject, WindowFixture<RecordingDesktop> {
     }
 
     // A transfer that keeps coming within the bounds of a read is read whole: 10 MB in 40
-    // chunks, each after a pause below the silence bound, and 50 MB as fast as it comes.
+    // chunks, each after a pause below the silence bound, and 50 MB as fast as it comes. Escape
+    // gives back the memory the paste took.
     void longTransferInChunksIsReadWhole_data() {
         QTest::addColumn<QStringList>("owner");
         QTest::addColumn<int>("size");
@@ -400,11 +384,21 @@ class X11ClipboardTest : public QObject, WindowFixture<RecordingDesktop> {
         ClipboardOwner chunks(owner);
         QVERIFY(TakenOver(chunks));
         QVERIFY(Play(Form(), {Click("RadioButton7")}));  // a number: no limit on the decimals
+        const double before = ResidentMiB();
         QVERIFY(Press({Key(Qt::Key_V)}));
         qInfo("%d bytes read and pasted in %lld ms", size, Desktop().clock.elapsed());
         QVERIFY(Desktop().faults.isEmpty());
         QCOMPARE(State().EntryText.size(), static_cast<std::size_t>(size));
         QVERIFY(Line(1).endsWith(QStringLiteral("777 ")));
+        const double pasted = ResidentMiB();
+
+        QVERIFY(Play(Form(), {Key(Qt::Key_Escape)}));
+        QCOMPARE(Line(1), QStringLiteral(" "));
+        const double after = ResidentMiB();
+        qInfo("resident %.1f MiB before, %.1f MiB with the paste, %.1f MiB after Escape", before,
+              pasted, after);
+        if (kResidentSizeTells)
+            QVERIFY2(after - before < 8, qPrintable(QString::number(after - before) + " MiB kept"));
     }
 
     // An owner that answers and never ends, or ends too slowly, is given up within the bounds of
@@ -445,8 +439,11 @@ class X11ClipboardTest : public QObject, WindowFixture<RecordingDesktop> {
         const double peak = PeakResidentMiB(), after = ResidentMiB();
         qInfo("resident %.1f MiB before, %.1f MiB at most during the read, %.1f MiB after", before,
               peak, after);
-        QVERIFY2(after - before < 8, qPrintable(QString::number(after - before) + " MiB kept"));
-        QVERIFY2(peak - before < 200, qPrintable(QString::number(peak - before) + " MiB taken"));
+        if (kResidentSizeTells) {
+            QVERIFY2(after - before < 8, qPrintable(QString::number(after - before) + " MiB kept"));
+            QVERIFY2(peak - before < 200,
+                     qPrintable(QString::number(peak - before) + " MiB taken"));
+        }
 
         QVERIFY(Play(Form(), Typed("3")));
         QCOMPARE(Line(1), typedAfter);

@@ -189,7 +189,12 @@ struct X11SelectionReader::Connection {
                     if (const auto failed = take(bytes)) return *failed;
                     if (type != incr) return IsText(type) ? Answer::Text : Answer::NoText;
                     chunked = true;  // the deletion in TakeProperty has asked for the first chunk
+                    // Storage for all that the bound lets come, at once: its pages are taken only
+                    // as the chunks fill them, the text is never copied as it grows, and a block
+                    // this large comes from the system and goes back to it when freed, where the
+                    // blocks of a growing text would stay with the C library for later.
                     bytes.clear();
+                    bytes.reserve(bounds.bytes);
                     deadline = nextDeadline();
                     break;
                 }

@@ -71,15 +71,19 @@ TAMBRIT_ALWAYS_INLINE void CopyBytes(char* to, const char* from, std::size_t n) 
     }
 }
 
-// The storage a text keeps however short it becomes: far more than any number typed or written
-// needs, so that typing never gives storage back only to take it again.
-inline constexpr std::size_t kKeptRoom = std::size_t{64} << 10;
+// The storage a text keeps however short it becomes: that of an entry of a million digits and of
+// its copies, so that a paste of that size, cleared and pasted again, finds its storage in place
+// and the digit typed after it is as quick as before; given back, the pages would be taken from the
+// system anew on every paste (three times slower) and the digit after it slower by a sixth.
+inline constexpr std::size_t kKeptRoom = std::size_t{4} << 20;
 
 // Gives back the storage of a text that uses less than a quarter of it, beyond kKeptRoom: what a
-// paste of megabytes leaves when the entry is cleared or replaced, and its copies with it.
-inline void GiveBackSpareRoom(std::string& text) {
+// paste of megabytes leaves when the entry is cleared or replaced, and its copies with it. The
+// test is inline; the rare giving back is a call.
+void ShrinkToText(std::string& text);
+TAMBRIT_ALWAYS_INLINE void GiveBackSpareRoom(std::string& text) {
     if (text.capacity() > kKeptRoom && text.size() < text.capacity() / 4) [[unlikely]]
-        text.shrink_to_fit();
+        ShrinkToText(text);
 }
 
 // Makes `text` `n` bytes long for the caller to overwrite, within the capacity it has: a shorter

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
     if (const std::string message = X11DisplayMessage(argc, argv, std::chrono::seconds(5));
         !message.empty()) {
         std::fprintf(stderr, "%s\n", message.c_str());
-        return 1;
+        std::fflush(stderr);
+        std::_Exit(1);  // a thread may still wait on that server: nothing to tidy
     }
     // Where the toolkit finds no display after all, one line of ours instead of its abort.
     std::optional<DisplayGuard> guard(std::in_place, argv[0]);

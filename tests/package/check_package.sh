@@ -108,8 +108,8 @@ if [ -f "$manual" ]; then
         fail "the manual page does not point to the user's guide"
     # Every option that --help names is in the manual page.
     if [ -f "$program" ]; then
-        for option in $("$program" --help | grep -oE '(^|[ ,[])--?[a-z]+' | tr -d ' ,[' | sort -u); do
-            grep -qE -- "(^|[^-a-z])$option([^-a-z]|\$)" <<<"$manual_text" ||
+        for option in $("$program" --help | grep -oE '(^|[ ,[])--?[a-z][-a-z0-9]*' | tr -d ' ,[' | sort -u); do
+            grep -qE -- "(^|[^-a-z0-9])$option([^-a-z0-9]|\$)" <<<"$manual_text" ||
                 fail "the manual page lacks $option, which --help names"
         done
     fi

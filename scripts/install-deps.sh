@@ -27,6 +27,7 @@ test_packages=(
     locales
     clang libclang-rt-14-dev
     x11-utils xdotool # the X11 tests: window properties and real key presses through the server
+    openbox           # a window manager that keeps a window above the others when it asks
     weston            # the program's start under a headless compositor
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 # the window over AT-SPI
     lintian desktop-file-utils appstream

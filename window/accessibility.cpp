@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "keys/window_keys.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/engine_radio_button.h"
 #include "widgets/link_label.h"
@@ -233,6 +234,14 @@ void DescribeMainWindow(QWidget& form) {
     for (const auto& [control, description] : descriptions)
         if (auto* widget = form.findChild<QWidget*>(QString::fromLatin1(control)))
             widget->setAccessibleDescription(QString::fromUtf8(description));
+    // The selectors and the check box: the function key that works each (keys/window_keys.h).
+    const auto describeKey = [&form](const QString& control, int functionKey) {
+        if (auto* widget = form.findChild<QWidget*>(control))
+            widget->setAccessibleDescription(QStringLiteral("клавиша F%1").arg(functionKey));
+    };
+    for (int n = 1; n <= 7; ++n)
+        describeKey(QStringLiteral("RadioButton%1").arg(n), FunctionKeyOfSelector(n));
+    describeKey(QStringLiteral("CheckBox1"), kCheckBoxFunctionKey);
     // The check box and the label under it read as one caption.
     if (auto* stepwise = form.findChild<QWidget*>(QStringLiteral("CheckBox1")))
         stepwise->setAccessibleName(QStringLiteral("пошаговое округление"));

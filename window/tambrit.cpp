@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -13,7 +14,9 @@
 #include <optional>
 
 #include "accessibility.h"
+#include "keys/window_keys.h"
 #include "platform/desktop.h"
+#include "platform/stay_on_top.h"
 #include "widgets/bevel_panel.h"
 #include "widgets/caption_fit.h"
 #include "widgets/centre.h"
@@ -103,6 +106,11 @@ QString DisplayTail(const std::string& text) {
 
 QString Designer(const char* kind, int number) {
     return QString::fromLatin1(kind) + QString::number(number);
+}
+
+// The tooltip of a control that a function key works (keys/window_keys.h).
+QString KeyTip(int functionKey) {
+    return QStringLiteral("Клавиша F%1").arg(functionKey);
 }
 
 }  // namespace
@@ -223,6 +231,7 @@ void TForm1::CreateControls() {
                 SetCaptionToFit(*radio,
                                 QString::fromStdString(calc_.Controls().RadioButton(n).Caption),
                                 UiFont(11));
+                radio->setToolTip(KeyTip(FunctionKeyOfSelector(n)));
                 connect(radio, &QAbstractButton::clicked, this,
                         [this, n] { RunEvent([this, n] { calc_.RadioClick(n); }); });
                 radios_[static_cast<std::size_t>(n - 1)] = radio;
@@ -234,6 +243,7 @@ void TForm1::CreateControls() {
                 CheckBox1->setFocusPolicy(Qt::StrongFocus);
                 Panel2->Place(CheckBox1, design.place.Rect());
                 SetCaptionToFit(*CheckBox1, caption, UiFont(11));
+                CheckBox1->setToolTip(KeyTip(kCheckBoxFunctionKey));
                 connect(CheckBox1, &QCheckBox::toggled, this, [this](bool ticked) {
                     RunEvent([this, ticked] { calc_.SetCheckBox1(ticked); });
                 });
@@ -259,14 +269,33 @@ void TForm1::CreateContextMenu() {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     N3 = PopupMenu1->addAction(QStringLiteral("Вставить значение из буфера"));
     N2 = PopupMenu1->addAction(QStringLiteral("&Скопировать в буфер"));
+    copyResult_ = PopupMenu1->addAction(QStringLiteral("Скопировать результат"));
+    clipboardSeparator_ = PopupMenu1->addSeparator();
+    // The window's own items stand between the two separators: a tape's item first, then this.
+    stayOnTop_ = PopupMenu1->addAction(QStringLiteral("Поверх всех окон"));
     N4 = PopupMenu1->addSeparator();
     N1 = PopupMenu1->addAction(QStringLiteral("О программе"));
     N3->setObjectName(QStringLiteral("N3"));
     N2->setObjectName(QStringLiteral("N2"));
+    copyResult_->setObjectName(QStringLiteral("CopyResult"));
+    clipboardSeparator_->setObjectName(QStringLiteral("ClipboardSeparator"));
+    stayOnTop_->setObjectName(QStringLiteral("StayOnTop"));
     N4->setObjectName(QStringLiteral("N4"));
     N1->setObjectName(QStringLiteral("N1"));
+
+    // The menu shows Ctrl+R beside its item; the window acts on the key's release itself
+    // (ActOnWindowKey), so the shortcut works only inside the open menu.
+    copyResult_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    copyResult_->setShortcutContext(Qt::WidgetShortcut);
+    copyResult_->setShortcutVisibleInContextMenu(true);
+    copyResult_->setEnabled(false);
+    stayOnTop_->setCheckable(true);
+    stayOnTop_->setVisible(CanKeepAboveOthers());
+
     connect(N3, &QAction::triggered, this, &TForm1::N3Click);
     connect(N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(copyResult_, &QAction::triggered, this, &TForm1::CopyResultClick);
+    connect(stayOnTop_, &QAction::toggled, this, &TForm1::StayOnTopClick);
     connect(N1, &QAction::triggered, this, &TForm1::N1Click);
 }
 
@@ -274,9 +303,11 @@ void TForm1::ReadDecimalSeparator() {
     calc_.SetDecimalSeparator(desktop_.DecimalSeparator().toStdString());
 }
 
-void TForm1::Edit1KeyUp(std::uint16_t key) {
+bool TForm1::Edit1KeyUp(std::uint16_t key) {
     // A fault abandons the rest of the handler, the move of the focus included.
-    if (RunEvent([this, key] { calc_.Edit1KeyUp(key); })) CheckBox1->setFocus(Qt::OtherFocusReason);
+    if (!RunEvent([this, key] { calc_.Edit1KeyUp(key); })) return false;
+    CheckBox1->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 void TForm1::N1Click() {
@@ -291,6 +322,16 @@ void TForm1::N3Click() {
     RunEvent([this] { calc_.N3Click(); });
 }
 
+void TForm1::CopyResultClick() {
+    RunEvent([this] { calc_.CopyResult(); });
+}
+
+// The window is kept above the others until the program ends or the item is cleared; nothing is
+// saved for the next start.
+void TForm1::StayOnTopClick(bool above) {
+    KeepAboveOthers(*this, above);
+}
+
 void TForm1::PopupMenu1Popup(const QPoint& globalPos) {
     if (RunEvent([this] { calc_.PopupMenu1Popup(); })) PopupMenu1->popup(globalPos);
 }
@@ -303,6 +344,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease:
             return KeyUp(static_cast<const QKeyEvent&>(*event));
         case QEvent::ContextMenu:
+            // The Menu key and Shift+F10 open the menu on their release (ActOnWindowKey); the
+            // request that some platforms make of their own at the press is dropped.
+            if (static_cast<const QContextMenuEvent&>(*event).reason() ==
+                QContextMenuEvent::Keyboard)
+                return true;
             // A disabled control passes no mouse event on to the window, so the right click on a
             // radio button the stage does not offer opens the menu here.
             if (watched != this && !static_cast<QWidget*>(watched)->isEnabled()) {
@@ -335,10 +381,42 @@ bool TForm1::KeyDown(QObject& receiver, const QKeyEvent& key) {
 }
 
 // Each release is handled here and nowhere else, so no control acts on it as well. A held key
-// repeats its press but is released once. The key's code was decided at its press.
+// repeats its press but is released once. The key's code was decided at its press, and so was
+// the window's own key it is, which acts once the release has reached the engine.
 bool TForm1::KeyUp(const QKeyEvent& key) {
-    if (!key.isAutoRepeat()) Edit1KeyUp(heldKeys_.Release(key));
+    if (key.isAutoRepeat()) return true;
+    const HeldKey released = heldKeys_.Take(key);
+    if (Edit1KeyUp(released.code)) ActOnWindowKey(released.windowKey);
     return true;
+}
+
+// A function key does what a click on its control does, and nothing while the control is
+// disabled; the focus stays on the check box, where the release has put it. Ctrl+R is the menu's
+// "Скопировать результат", the Menu key and Shift+F10 open the menu at the focus.
+void TForm1::ActOnWindowKey(const WindowKey& key) {
+    switch (key.action) {
+        case WindowKey::Action::None:
+            return;
+        case WindowKey::Action::Selector:
+            radios_[static_cast<std::size_t>(key.radioButton - 1)]->click();
+            return;
+        case WindowKey::Action::CheckBox:
+            CheckBox1->click();
+            return;
+        case WindowKey::Action::CopyResult:
+            CopyResultClick();
+            return;
+        case WindowKey::Action::ContextMenu:
+            PopupMenu1Popup(KeyboardMenuPlace());
+            return;
+    }
+}
+
+// Where a menu opened from the keyboard stands: at the lower left corner of the control with the
+// focus, as the desktop's own menus do.
+QPoint TForm1::KeyboardMenuPlace() const {
+    const QWidget* anchor = focusWidget() ? focusWidget() : this;
+    return anchor->mapToGlobal(QPoint(0, anchor->height()));
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
@@ -386,6 +464,7 @@ void TForm1::Mirror() {
     }
     N3->setEnabled(controls.N3Enabled);
     N2->setEnabled(controls.N2Enabled);
+    copyResult_->setEnabled(controls.CopyResultEnabled);
 }
 
 }  // namespace tambrit::window

@@ -44,10 +44,12 @@ class TForm1 final : public QWidget {
     const Calculator& Engine() const { return calc_; }
 
     // The handlers of the key releases and the context menu, as the engine names them.
-    void Edit1KeyUp(std::uint16_t key);
+    // Edit1KeyUp returns whether the release's event ran to its end (no fault).
+    bool Edit1KeyUp(std::uint16_t key);
     void N1Click();
     void N2Click();
     void N3Click();
+    void CopyResultClick();  // "Скопировать результат", also Ctrl+R
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,7 +71,10 @@ class TForm1 final : public QWidget {
     void ReadDecimalSeparator();
     bool KeyDown(QObject& receiver, const QKeyEvent& key);
     bool KeyUp(const QKeyEvent& key);
+    void ActOnWindowKey(const WindowKey& key);
     void PopupMenu1Popup(const QPoint& globalPos);
+    QPoint KeyboardMenuPlace() const;
+    void StayOnTopClick(bool above);
     template <typename Event>
     bool RunEvent(Event&& event);
     void Mirror();
@@ -92,9 +97,12 @@ class TForm1 final : public QWidget {
     QCheckBox* CheckBox1 = nullptr;
     QStatusBar* StatusBar1 = nullptr;
     QMenu* PopupMenu1 = nullptr;
-    QAction* N3 = nullptr;  // context menu: paste
-    QAction* N2 = nullptr;  // context menu: copy
-    QAction* N4 = nullptr;  // context menu: the separator line
+    QAction* N3 = nullptr;           // context menu: paste
+    QAction* N2 = nullptr;           // context menu: copy
+    QAction* copyResult_ = nullptr;  // context menu: "Скопировать результат"
+    QAction* clipboardSeparator_ = nullptr;  // context menu: the line under the clipboard's items
+    QAction* stayOnTop_ = nullptr;  // context menu: "Поверх всех окон", hidden where it can't work
+    QAction* N4 = nullptr;  // context menu: the separator line above the about box
     QAction* N1 = nullptr;  // context menu: the about box
 };
 

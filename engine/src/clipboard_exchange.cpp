@@ -1,4 +1,5 @@
-// Copying the entry out and pasting a number in, and the context menu's enabling.
+// Copying the entry or the shown result out and pasting a number in, and the context menu's
+// enabling.
 #include <algorithm>
 
 #include "entry_codes.h"
@@ -64,6 +65,23 @@ void Calculator::PopupMenu1Popup() {
     const std::string text = clipboard_.Text();
     controls_.N3Enabled = std::any_of(text.begin(), text.end(), IsDigitChar);
     controls_.N2Enabled = !state_.EntryText.empty() && state_.EntryText != "0";
+    controls_.CopyResultEnabled = state_.Stage == stage::ResultShown;
+}
+
+std::string Calculator::ShownResultNumber() const {
+    if (state_.Stage != stage::ResultShown) return {};
+    // At stage 3 the refresh has written the result line as "=", the number and the result's unit.
+    std::string_view line = controls_.Label(3);
+    const std::string_view unit = state_.UnitR;
+    if (!line.starts_with('=') || !line.ends_with(unit)) return {};
+    line.remove_prefix(1);
+    line.remove_suffix(unit.size());
+    return std::string(line);
+}
+
+void Calculator::CopyResult() {
+    if (state_.Stage != stage::ResultShown) return;
+    clipboard_.SetText(ShownResultNumber());
 }
 
 }  // namespace tambrit

@@ -181,5 +181,43 @@ TEST_F(CalculatorTest, SumAfterAFinishedTimesIsMoney) {
     EXPECT_EQ(Line(3), "=105,00р");
 }
 
+// "Скопировать результат" and Ctrl+R: the result line's number as it reads, only at stage 3, and
+// the menu item enabled exactly then. The copy of the entry (C) is another thing.
+TEST_F(CalculatorTest, CopyResultTakesTheResultLinesNumber) {
+    const struct {
+        int quantity;  // the radio button clicked first, 0 for none (time stays)
+        const char* keys;
+        const char* separator;
+        int stage;
+        const char* copied;  // nullptr: the clipboard keeps what it held
+    } cases[] = {
+        {0, "", ",", 1, nullptr},
+        {0, "1 2", ",", 1, nullptr},
+        {0, "1 2 KP* 3", ",", 2, nullptr},
+        {0, "1 . 3 0 KP* 1 5 0 = Enter", ",", 3, "225,00"},
+        {0, "1 . 3 0 KP* 1 5 0 = Enter", ".", 3, "225.00"},
+        {0, "1 . 4 5 KP+ 0 . 3 0 Enter", ",", 3, "2,15"},
+        {7, "1 KP/ 8 Enter", ",", 3, "0,125"},
+        {7, "1 KP- 3 Enter", ",", 3, "-2"},  // as the line shows it, though a paste stops at "-"
+        {0, "1 KP+ 2 Enter =", ",", 1, nullptr},  // "=" took the result into the entry
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.keys) + " with " + c.separator);
+        Calculator fresh{clipboard, about};
+        fresh.SetDecimalSeparator(c.separator);
+        if (c.quantity) fresh.RadioClick(c.quantity);
+        if (*c.keys)
+            for (const std::uint16_t code : test_support::KeyCodes(c.keys))
+                fresh.Edit1KeyUp(code);
+        clipboard.SetText("before");
+        fresh.CopyResult();
+        EXPECT_EQ(fresh.State().Stage, c.stage);
+        EXPECT_EQ(clipboard.Text(), c.copied ? c.copied : "before");
+        EXPECT_EQ(fresh.ShownResultNumber(), c.copied ? c.copied : "");
+        fresh.PopupMenu1Popup();
+        EXPECT_EQ(fresh.Controls().CopyResultEnabled, c.stage == 3);
+    }
+}
+
 }  // namespace
 }  // namespace tambrit

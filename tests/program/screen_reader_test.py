@@ -110,6 +110,14 @@ try:
     ]:
         node = named(button, Atspi.Role.PUSH_BUTTON)
         check(node is not None and node.get_description() == description, f"{button}: {description}")
+    # The selectors and the check box tell the function key that works them.
+    for radio, key in zip(radios, ["F2", "F3", "F4", "F5", "F6", "F7", "F8"]):
+        check(radio.get_description() == "клавиша " + key, f"{radio.get_name()}: клавиша {key}")
+    stepwise = named("пошаговое округление", Atspi.Role.CHECK_BOX)
+    check(
+        stepwise is not None and stepwise.get_description() == "клавиша F9",
+        "the check box: клавиша F9",
+    )
     first = described("первый операнд")
     check(len(first) == 1 and first[0].get_name() == "`", "the first display line reads its text")
     check(len(described("результат")) == 1, "the result line's description")
@@ -138,6 +146,40 @@ try:
     run_events(0.5)
     results = [name for description, name in names_changed if description == "результат"]
     check(bool(results) and results[-1].startswith("=5"), f"the new result announced: {results}")
+
+    # The Menu key opens the context menu, which lists "Скопировать результат" after the two
+    # clipboard items, offered now that a result is shown. A menu is no child of the application:
+    # a screen reader meets it through the item that takes the focus (Down).
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 and event.source.get_role() == Atspi.Role.MENU_ITEM:
+            focused.append(event.source)
+
+    focus_listener = Atspi.EventListener.new(on_focus)
+    focus_listener.register("object:state-changed:focused")
+    subprocess.run(["xdotool", "search", "--name", "Тамбрит", "windowfocus", "--sync"], check=False)
+    subprocess.run(["xdotool", "key", "Menu"], check=False)
+    run_events(0.5)
+    subprocess.run(["xdotool", "key", "Down"], check=False)
+    run_events(0.5)
+    menu = focused[-1].get_parent() if focused else None
+    check(menu is not None and menu.get_role() == Atspi.Role.POPUP_MENU, "the context menu opens")
+    if menu is not None:
+        items = [menu.get_child_at_index(i) for i in range(menu.get_child_count())]
+        items = [item for item in items if item.get_role() != Atspi.Role.SEPARATOR]
+        names = [item.get_name() for item in items]
+        check(
+            names[:3] == ["Вставить значение из буфера", "Скопировать в буфер", "Скопировать результат"]
+            and names[-2:] == ["Поверх всех окон", "О программе"],
+            f"the menu's items: {names}",
+        )
+        result = items[2] if len(items) > 2 else None
+        check(
+            result is not None and result.get_state_set().contains(Atspi.StateType.ENABLED),
+            "Скопировать результат is offered after a result",
+        )
+    subprocess.run(["xdotool", "key", "Escape"], check=False)
 finally:
     app.kill()
     app.wait()

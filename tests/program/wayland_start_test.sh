@@ -4,33 +4,8 @@
 # compositor configured and that drew a frame. Usage: wayland_start_test.sh <path of PTambrit>
 set -uo pipefail
 program=$1
-if ! command -v weston >/dev/null; then
-    echo "SKIP: needs weston"
-    exit 77
-fi
-runtime=$(mktemp -d)
-chmod 700 "$runtime"
+. "$(dirname "$0")/headless_weston.sh" tambrit-test
 trace=$runtime/trace
-cleanup() {
-    [ -n "${app:-}" ] && kill "$app" 2>/dev/null
-    [ -n "${compositor:-}" ] && kill "$compositor" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
-
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=tambrit-test \
-    --idle-time=0 >"$runtime/weston.log" 2>&1 &
-compositor=$!
-for _ in $(seq 100); do
-    [ -S "$runtime/tambrit-test" ] && break
-    sleep 0.1
-done
-if [ ! -S "$runtime/tambrit-test" ]; then
-    echo "FAIL: weston did not start"
-    cat "$runtime/weston.log"
-    exit 1
-fi
 
 env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=tambrit-test \
     WAYLAND_DEBUG=client "$program" 2>"$trace" &

@@ -113,11 +113,12 @@ struct PlainVerb {
     Verb verb;
 };
 
-constexpr std::array<PlainVerb, 4> kPlainVerbs{{
+constexpr std::array<PlainVerb, 5> kPlainVerbs{{
     {"paste", Verb::Paste},
     {"copy", Verb::Copy},
     {"menu", Verb::Menu},
     {"about", Verb::About},
+    {"copy-result", Verb::CopyResult},
 }};
 
 }  // namespace

@@ -6,6 +6,7 @@
 //   check 0|1      the check box cleared or ticked
 //   clipboard TEXT the clipboard now holds TEXT, with \n, \t and \\ unescaped
 //   paste, copy, menu, about   the context menu's paste, copy, opening, about box
+//   copy-result    the context menu's "Скопировать результат" (Ctrl+R in the window)
 //   separator C    the display's decimal separator becomes the one character C
 //
 // Blank lines and lines that start with "#" are silent: they run nothing and print nothing.
@@ -17,7 +18,19 @@
 
 namespace tambrit::replay {
 
-enum class Verb { Key, Button, Radio, Check, Clipboard, Paste, Copy, Menu, About, Separator };
+enum class Verb {
+    Key,
+    Button,
+    Radio,
+    Check,
+    Clipboard,
+    Paste,
+    Copy,
+    Menu,
+    About,
+    Separator,
+    CopyResult
+};
 
 struct Command {
     Verb verb = Verb::About;

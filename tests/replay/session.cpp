@@ -99,6 +99,9 @@ void Session::Execute(const Command& command) {
         case Verb::Separator:
             c.SetDecimalSeparator(command.text);
             break;
+        case Verb::CopyResult:
+            c.CopyResult();
+            break;
     }
 }
 

@@ -154,7 +154,15 @@ class AccessibilityTest : public QObject, WindowFixture<> {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         QTest::newRow("CheckBox1") << "пошаговое округление"
-                                   << "";
+                                   << "клавиша F9";
+        QTest::newRow("RadioButton1") << "Время"
+                                      << "клавиша F2";
+        QTest::newRow("RadioButton5") << "Скорость"
+                                      << "клавиша F3";
+        QTest::newRow("RadioButton2") << "Сумма"
+                                      << "клавиша F6";
+        QTest::newRow("RadioButton4") << "Расход"
+                                      << "клавиша F8";
         QTest::newRow("Button17") << "Стир."
                                   << "стереть последний знак";
         QTest::newRow("Button18") << "Очис."

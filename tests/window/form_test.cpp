@@ -476,7 +476,8 @@ class FormTest : public QObject, WindowFixture<> {
         QStringList items;
         for (QAction* action : menu->actions())
             items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(items, (QStringList{"Вставить значение из буфера", "&Скопировать в буфер", "-",
+        QCOMPARE(items, (QStringList{"Вставить значение из буфера", "&Скопировать в буфер",
+                                     "Скопировать результат", "-", "Поверх всех окон", "-",
                                      "О программе"}));
         menu->close();
     }

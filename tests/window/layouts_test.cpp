@@ -3,8 +3,12 @@
 // setxkbmap and xdotool): the Qt key and text of the active layout, the xkb keycode of the
 // physical key as the native scan code, and the modifiers, for the press and for the release.
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QList>
+#include <QRadioButton>
 #include <QTest>
 
 #include <cstdint>
@@ -26,17 +30,17 @@ struct LayoutKey {
 using Layout = QList<LayoutKey>;
 
 // The digit row is keycodes 10 (1) to 19 (0); 20 and 21 follow it. 35 is right of P, 51 left of
-// Enter (or of Backspace), 59 to 61 left of the right Shift, 58 is M, 54 C and 55 V.
+// Enter (or of Backspace), 59 to 61 left of the right Shift, 58 is M, 54 C, 55 V and 27 R.
 const Layout kUs = {
     {10, "1", "!"}, {11, "2", "@"}, {12, "3", "#"}, {13, "4", "$"}, {14, "5", "%"}, {15, "6", "^"},
     {16, "7", "&"}, {17, "8", "*"}, {18, "9", "("}, {19, "0", ")"}, {20, "-", "_"}, {21, "=", "+"},
-    {59, ",", "<"}, {60, ".", ">"}, {61, "/", "?"}, {54, "c", "C"}, {55, "v", "V"},
+    {59, ",", "<"}, {60, ".", ">"}, {61, "/", "?"}, {54, "c", "C"}, {55, "v", "V"}, {27, "r", "R"},
 };
 const Layout kRussian = {
     {10, "1", "!"}, {11, "2", "\""}, {12, "3", "№"},  {13, "4", ";"}, {14, "5", "%"},
     {15, "6", ":"}, {16, "7", "?"},  {17, "8", "*"},  {18, "9", "("}, {19, "0", ")"},
     {20, "-", "_"}, {21, "=", "+"},  {51, "\\", "/"}, {59, "б", "Б"}, {60, "ю", "Ю"},
-    {61, ".", ","}, {54, "с", "С"},  {55, "м", "М"},
+    {61, ".", ","}, {54, "с", "С"},  {55, "м", "М"},  {27, "к", "К"},
 };
 const Layout kGerman = {
     {10, "1", "!"}, {11, "2", "\""}, {12, "3", "§"}, {13, "4", "$"}, {14, "5", "%"}, {15, "6", "&"},
@@ -52,6 +56,7 @@ const Layout kFrench = {
 constexpr std::uint32_t kShiftKeycode = 50;
 constexpr std::uint32_t kControlKeycode = 37;
 constexpr std::uint32_t kReturnKeycode = 36;
+constexpr std::uint32_t kF1Keycode = 67;  // F1 to F10 are 67 to 76 under every layout
 
 // Qt names a printable key by its character, capitals for letters.
 int QtKeyOf(const QString& text) {
@@ -147,6 +152,8 @@ class X11Keyboard {
                   bool shifted) const {
         if (keycode == kReturnKeycode)
             return {type, Qt::Key_Return, modifiers, keycode, QStringLiteral("\r")};
+        if (keycode >= kF1Keycode && keycode < kF1Keycode + 10)
+            return {type, int(Qt::Key_F1 + (keycode - kF1Keycode)), modifiers, keycode, {}};
         for (const LayoutKey& key : layout_) {
             if (key.keycode != keycode) continue;
             const QString text = QString::fromUtf8(shifted ? key.shifted : key.plain);
@@ -329,6 +336,67 @@ class LayoutsTest : public QObject, WindowFixture<> {
         }
         QCOMPARE(Line(1), line1);
         QCOMPARE(Line(3), line3);
+        QVERIFY(Desktop().faults.isEmpty());
+    }
+
+    // The window's own keys go by their place: F3 and F9 whatever the layout, and Ctrl with the key
+    // of R (К under the Russian layout) copies the result, also when Ctrl is let go first, as a
+    // fast hand (or xdotool) does; the key alone copies nothing.
+    void windowKeysByTheirPlace_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<uint>("keycode");
+        QTest::addColumn<bool>("control");
+        QTest::addColumn<bool>("controlUpFirst");
+        QTest::addColumn<QString>("selectors");  // checked radio buttons by designer number
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("clipboard");
+        for (const char* layout : {"us", "ru"}) {
+            const QString name = QString::fromLatin1(layout);
+            auto row = [&name](const char* tag, const char* typed, std::uint32_t keycode,
+                               bool control, bool controlUpFirst, const char* checked, bool ticked,
+                               const char* clipboard) {
+                QTest::newRow(qPrintable(name + ": " + tag))
+                    << name << QString::fromLatin1(typed) << uint{keycode} << control
+                    << controlUpFirst << QString::fromLatin1(checked) << ticked
+                    << QString::fromLatin1(clipboard);
+            };
+            row("F3 chooses Скорость", "", kF1Keycode + 2, false, false, "5", false, "before");
+            row("F9 ticks the check box", "", kF1Keycode + 8, false, false, "1", true, "before");
+            row("F3 at stage 3 does nothing", "2*3=", kF1Keycode + 2, false, false, "2", false,
+                "before");
+            row("Ctrl+R copies the result", "2*3=", 27, true, false, "2", false, "6,00");
+            row("Ctrl+R, Ctrl up first", "2*3=", 27, true, true, "2", false, "6,00");
+            row("R alone copies nothing", "2*3=", 27, false, false, "2", false, "before");
+            row("Ctrl+R before a result copies nothing", "2*3", 27, true, false, "2", false,
+                "before");
+        }
+    }
+    void windowKeysByTheirPlace() {
+        QFETCH(QString, layout);
+        QFETCH(QString, typed);
+        QFETCH(uint, keycode);
+        QFETCH(bool, control);
+        QFETCH(bool, controlUpFirst);
+        QFETCH(QString, selectors);
+        QFETCH(bool, ticked);
+        QFETCH(QString, clipboard);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        const X11Keyboard keyboard(LayoutNamed(layout));
+        for (const Stroke& stroke : keyboard.StrokesFor(typed))
+            for (const KeyRecord& event : keyboard.Events(stroke))
+                Send(event);
+        QList<KeyRecord> events = keyboard.Events(Stroke{keycode, false, control});
+        if (controlUpFirst) events.swapItemsAt(2, 3);  // Ctrl's release before the key's
+        for (const KeyRecord& event : events)
+            Send(event);
+        QString checked;
+        for (int n = 1; n <= 7; ++n)
+            if (Control<QRadioButton>(QStringLiteral("RadioButton%1").arg(n))->isChecked())
+                checked += QString::number(n);
+        QCOMPARE(checked, selectors);
+        QCOMPARE(Control<QCheckBox>("CheckBox1")->isChecked(), ticked);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         QVERIFY(Desktop().faults.isEmpty());
     }
 };

@@ -50,23 +50,23 @@ std::uint64_t HeldKeys::KeyOf(const QKeyEvent& event) {
 
 void HeldKeys::Press(const QKeyEvent& press) {
     const std::uint64_t key = KeyOf(press);
-    const std::uint16_t code = KeyCodeOfPress(press);
+    const HeldKey pressed{KeyCodeOfPress(press), WindowKeyOfPress(press)};
     const auto held = std::find_if(held_.begin(), held_.end(),
                                    [key](const auto& entry) { return entry.first == key; });
     if (held != held_.end())
-        held->second = code;  // a repeated press, or one whose release went to another window
+        held->second = pressed;  // a repeated press, or one whose release went to another window
     else
-        held_.emplace_back(key, code);
+        held_.emplace_back(key, pressed);
 }
 
-std::uint16_t HeldKeys::Release(const QKeyEvent& release) {
+HeldKey HeldKeys::Take(const QKeyEvent& release) {
     const std::uint64_t key = KeyOf(release);
     const auto held = std::find_if(held_.begin(), held_.end(),
                                    [key](const auto& entry) { return entry.first == key; });
-    if (held == held_.end()) return VirtualKeyOf(release);
-    const std::uint16_t code = held->second;
+    if (held == held_.end()) return {VirtualKeyOf(release), {}};
+    const HeldKey pressed = held->second;
     held_.erase(held);
-    return code;
+    return pressed;
 }
 
 }  // namespace tambrit::window

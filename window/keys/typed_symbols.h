@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "keys/window_keys.h"
+
 class QKeyEvent;
 
 namespace tambrit::window {
@@ -21,6 +23,12 @@ namespace tambrit::window {
 //   (copy and paste by their place).
 std::uint16_t KeyCodeOfPress(const QKeyEvent& press);
 
+// What a held key pressed as: the code for the engine, and the window's own key (window_keys.h).
+struct HeldKey {
+    std::uint16_t code = 0;
+    WindowKey windowKey;
+};
+
 // What each held key pressed as, until its release. The calculator acts on the release, and by
 // then the modifiers may have changed: a fast typist lets go of Shift before the 8.
 class HeldKeys {
@@ -29,13 +37,17 @@ class HeldKeys {
 
     // The code decided at the key's press; the physical code for a key whose press was not seen
     // here (it went down in another window).
-    std::uint16_t Release(const QKeyEvent& release);
+    std::uint16_t Release(const QKeyEvent& release) { return Take(release).code; }
+
+    // The code and the window's key decided at the key's press; for a key whose press was not
+    // seen here, its physical code and no window key.
+    HeldKey Take(const QKeyEvent& release);
 
   private:
     // A key by its native scan code, or by its Qt key on platforms that give no native code.
     static std::uint64_t KeyOf(const QKeyEvent& event);
 
-    std::vector<std::pair<std::uint64_t, std::uint16_t>> held_;  // a handful at most
+    std::vector<std::pair<std::uint64_t, HeldKey>> held_;  // a handful at most
 };
 
 }  // namespace tambrit::window

@@ -61,6 +61,13 @@ class Calculator {
     void N2Click();  // context menu: copy
     void N3Click();  // context menu: paste, then refresh
     void PopupMenu1Popup();
+    // Context menu "Скопировать результат" and Ctrl+R: the shown result's number onto the
+    // clipboard (ShownResultNumber); nothing while no result is shown.
+    void CopyResult();
+
+    // The number that the result line shows, as it shows it, without the "=" before it and the
+    // unit after it: "412,50" of "=412,50р". Empty while no result is shown (before stage 3).
+    std::string ShownResultNumber() const;
 
     // Test-only seam: puts the calculator back into a state captured earlier, so that a test can
     // try many events from one starting point without replaying the keys that led there.

@@ -21,6 +21,7 @@ struct FormControls {
     bool CheckBox1 = false;  // "пошаговое": step-wise rounding
     bool N3Enabled = true;   // context menu: paste
     bool N2Enabled = true;   // context menu: copy
+    bool CopyResultEnabled = false;  // context menu: "Скопировать результат", while one is shown
 
     std::string& Label(int n) { return Labels.at(static_cast<std::size_t>(n - 1)); }
     const std::string& Label(int n) const { return Labels.at(static_cast<std::size_t>(n - 1)); }

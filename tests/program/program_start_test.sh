@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The program as a user starts it: --help and --version without any display, a refused option,
 # one line and status 1 where no display can be opened, and the window's class under a virtual
-# X server. Usage: program_start_test.sh <path of PTambrit>
+# X server. Usage: program_start_test.sh <path of PTambrit> <version>
 set -uo pipefail
-program=$1
+program=$1 version=$2
 failures=0
 fail() {
     echo "FAIL: $*"
@@ -26,7 +26,7 @@ run_bare "$program" --help
 [ -z "$err" ] || fail "--help: stderr: $err"
 
 run_bare "$program" --version
-[ $status -eq 0 ] && [ "$out" = "Тамбрит 0.5" ] || fail "--version: status $status, '$out'"
+[ $status -eq 0 ] && [ "$out" = "Тамбрит $version" ] || fail "--version: status $status, '$out'"
 
 run_bare "$program" --frobnicate
 [ $status -ne 0 ] && [ -z "$out" ] && [ "$(wc -l <<<"$err")" -eq 1 ] ||

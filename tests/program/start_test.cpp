@@ -85,8 +85,8 @@ class StartTest : public QObject {
                                 << "Usage: PTambrit";
         QTest::newRow("-h from a path")
             << QByteArrayList{"build/bin/PTambrit", "-h"} << false << 0 << "Usage: PTambrit";
-        QTest::newRow("--version")
-            << QByteArrayList{"PTambrit", "--version"} << false << 0 << "Тамбрит 0.5\n";
+        QTest::newRow("--version") << QByteArrayList{"PTambrit", "--version"} << false << 0
+                                   << "Тамбрит " TAMBRIT_VERSION "\n";
         QTest::newRow("the toolkit's option and its value")
             << QByteArrayList{"PTambrit", "-platform", "offscreen", "-style", "fusion"} << true << 0
             << "";

@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <utility>
 
+#if defined(TAMBRIT_X11_PROBE)
+#include "x11_display_probe.h"
+#endif
+
 namespace tambrit::startup {
 namespace {
 
@@ -65,6 +69,55 @@ std::string NoDisplayMessage([[maybe_unused]] int argc, [[maybe_unused]] const c
 #else
     return {};
 #endif
+}
+
+std::string X11DisplayMessage([[maybe_unused]] int argc, [[maybe_unused]] const char* const* argv,
+                              [[maybe_unused]] std::chrono::milliseconds bound) {
+#if defined(TAMBRIT_X11_PROBE)
+    const char* platform = Value("QT_QPA_PLATFORM");
+    std::string display, source = "DISPLAY=";
+    if (const char* value = Value("DISPLAY")) display = value;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform") platform = argv[i + 1];
+        if (argument == "-display") {
+            display = argv[i + 1];
+            source = "-display ";
+        }
+    }
+    if (display.empty()) return {};
+    if (platform) {
+        // "xcb", perhaps with options ("xcb:..."), or a list of platforms that tries xcb first.
+        const std::string_view name = platform;
+        if (!name.starts_with("xcb") || (name.size() > 3 && name[3] != ':' && name[3] != ';'))
+            return {};
+    } else if (Value("WAYLAND_DISPLAY")) {
+        const char* session = Value("XDG_SESSION_TYPE");
+        if (!session || std::string_view(session) != "x11") return {};
+    }
+
+    const std::string where = "the X server at " + source + display;
+    switch (ProbeX11Display(display, bound)) {
+        case X11Probe::Answers:
+        case X11Probe::Refused:
+            return {};
+        case X11Probe::Silent:
+            return "Cannot open a display: " + where +
+                   " accepts the connection but does not answer (waited " +
+                   (bound.count() % 1000 == 0 ? std::to_string(bound.count() / 1000) + " s"
+                                              : std::to_string(bound.count()) + " ms") +
+                   "); " + Advice(argc > 0 ? argv[0] : "");
+        case X11Probe::NoScreen: {
+            // host:display.screen; the first screen is .0
+            const auto colon = display.rfind(':');
+            const auto dot = display.find('.', colon == std::string::npos ? 0 : colon);
+            const std::string screen = dot == std::string::npos ? "" : display.substr(dot + 1);
+            return "Cannot open a display: " + where + " has no screen " + screen +
+                   "; its first screen is " + source + display.substr(0, dot) + ".0";
+        }
+    }
+#endif
+    return {};
 }
 
 std::string VirtualDisplayCommand(std::string_view argv0) {

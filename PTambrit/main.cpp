@@ -1,10 +1,12 @@
-// Start-up: the command line (--help and --version answer without a display), the application
-// and its title, the main window (whose creation sets the calculator's initial state), then the
-// event loop until the main window closes. The about box is made the first time it is shown.
-// Nothing is saved at exit.
+// Start-up: the command line (--help and --version answer without a display), the check that
+// there is a display and that it answers, the application and its title, the main window (whose
+// creation sets the calculator's initial state), then the event loop until the main window closes.
+// The about box is made the first time it is shown. Nothing is saved at exit.
 #include <QApplication>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "font_config_warm_up.h"
 #include "platform/desktop.h"
 #include "platform/x11/legacy_title.h"
+#include "readability_check.h"
 #include "tambrit.h"
 #include "widgets/program_icon.h"
 
@@ -30,6 +33,13 @@ int main(int argc, char** argv) {
     }
 
     FontConfigWarmUp fontConfig;
+    // An X server that accepts the connection and never answers would hold the toolkit for ever.
+    if (const std::string message = X11DisplayMessage(argc, argv, std::chrono::seconds(5));
+        !message.empty()) {
+        std::fprintf(stderr, "%s\n", message.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);  // a thread may still wait on that server: nothing to tidy
+    }
     // Where the toolkit finds no display after all, one line of ours instead of its abort.
     std::optional<DisplayGuard> guard(std::in_place, argv[0]);
     QApplication application(argc, argv);
@@ -45,6 +55,8 @@ int main(int argc, char** argv) {
 
     Desktop desktop;
     fontConfig.Wait();
+    for (const std::string& message : ReadabilityMessages())
+        std::fprintf(stderr, "%s\n", message.c_str());
     TForm1 form1(desktop);
     AboutBoxOnDemand aboutBox(desktop, &form1);
     form1.SetAboutBox(&aboutBox);

@@ -1,20 +1,52 @@
 # The Debian package (cpack -G DEB, or the package target) and the documentation files that the
-# package and an install from the build tree carry: copyright, changelog and manual page.
+# package and an install from the build tree carry: copyright, changelog, manual page and the
+# README as the user's guide.
 include(GNUInstallDirs)
+
+# The release date as a Debian changelog writes it, "Wed, 30 Dec 2026 12:00:00 +0000", from the
+# YYYY-MM-DD form; the weekday is counted from the date itself.
+function(tambrit_changelog_date iso out)
+    if(NOT iso MATCHES "^([0-9][0-9][0-9][0-9])-([01][0-9])-([0-3][0-9])$")
+        message(FATAL_ERROR "TAMBRIT_RELEASE_DATE is not a date YYYY-MM-DD: '${iso}'")
+    endif()
+    set(year ${CMAKE_MATCH_1})
+    math(EXPR month "${CMAKE_MATCH_2} + 0")
+    math(EXPR day "${CMAKE_MATCH_3} + 0")
+    set(month_names Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+    set(month_offsets 0 3 2 5 0 3 5 1 4 6 2 4)
+    math(EXPR index "${month} - 1")
+    list(GET month_names ${index} month_name)
+    list(GET month_offsets ${index} offset)
+    # January and February count as months of the year before, whose leap day they follow.
+    set(y ${year})
+    if(month LESS 3)
+        math(EXPR y "${y} - 1")
+    endif()
+    math(EXPR weekday "(${y} + ${y} / 4 - ${y} / 100 + ${y} / 400 + ${offset} + ${day}) % 7")
+    set(weekday_names Sun Mon Tue Wed Thu Fri Sat)
+    list(GET weekday_names ${weekday} weekday_name)
+    set(${out} "${weekday_name}, ${CMAKE_MATCH_3} ${month_name} ${year} 12:00:00 +0000" PARENT_SCOPE)
+endfunction()
+tambrit_changelog_date(${TAMBRIT_RELEASE_DATE} TAMBRIT_RELEASE_DATE_CHANGELOG)
 
 find_program(TAMBRIT_GZIP gzip REQUIRED)
 set(packaging_out ${CMAKE_BINARY_DIR}/packaging)
+# The changelog and the manual page carry the version and the release date of CMakeLists.txt.
+configure_file(${PROJECT_SOURCE_DIR}/packaging/changelog.in ${packaging_out}/changelog @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/PTambrit.1.in ${packaging_out}/PTambrit.1 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/README.md ${packaging_out}/README.md COPYONLY)
 # Compressed without a name or time stamp in the header, so that a rebuild gives the same bytes.
-foreach(doc changelog PTambrit.1)
+foreach(doc changelog PTambrit.1 README.md)
     add_custom_command(OUTPUT ${packaging_out}/${doc}.gz
-        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/packaging/${doc} ${packaging_out}/${doc}
-        COMMAND ${TAMBRIT_GZIP} -9nf ${packaging_out}/${doc}
-        DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${doc}
+        COMMAND ${TAMBRIT_GZIP} -9nkf ${packaging_out}/${doc}
+        DEPENDS ${packaging_out}/${doc}
         VERBATIM)
 endforeach()
-add_custom_target(packaging_docs ALL DEPENDS ${packaging_out}/changelog.gz ${packaging_out}/PTambrit.1.gz)
+add_custom_target(packaging_docs ALL DEPENDS
+    ${packaging_out}/changelog.gz ${packaging_out}/PTambrit.1.gz ${packaging_out}/README.md.gz)
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${packaging_out}/changelog.gz
+              ${packaging_out}/README.md.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tambrit)
 install(FILES ${packaging_out}/PTambrit.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 

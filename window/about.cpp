@@ -58,7 +58,9 @@ TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
     ProductName->setFont(UiFont(16, Weight::Bold));
     Panel1->Place(ProductName, {56, 8, 188, 20});
 
-    // Sizes itself to its text, as the design's label does.
+    // Sizes itself to its text, as the design's label does. The text is the design's own, its
+    // version and date included: it does not follow the release (CMakeLists.txt), as the status
+    // line and --version do.
     Version = MakeLabel(Panel1, "Version", QStringLiteral("Version V 0.5   09.11.2004"));
     Panel1->Place(Version, {72, 40, 126, 13});
     Version->adjustSize();

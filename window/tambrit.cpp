@@ -29,8 +29,8 @@
 namespace tambrit::window {
 namespace {
 
-// The status bar's one fixed line.
-const char kStatusLine[] = "Версия 0.5 · сделано командой «Тамбрит»";
+// The status bar's one fixed line, with the version of CMakeLists.txt.
+const char kStatusLine[] = "Версия " TAMBRIT_VERSION " · сделано командой «Тамбрит»";
 
 struct Place {
     int left, top, width, height;

@@ -32,6 +32,7 @@ void Calculator::ObnavEk() {
     // Before anything else, so that a nested refresh runs only when a selection forces it again.
     MakeRoom(s.ShownEntry, s.EntryText.size());
     s.ShownEntry = s.EntryText;
+    GiveBackSpareRoom(s.ShownEntry);
     switch (s.Stage) {
         case stage::FirstOperand:
             WriteLines();

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 
+#include "short_bytes.h"
 #include "tambrit/calc_state.h"
 
 namespace tambrit {
@@ -35,8 +38,17 @@ inline void DescribeEntry(CalcState& s) {
 
 inline void EmptyEntry(CalcState& s) {
     s.EntryText.clear();
+    GiveBackSpareRoom(s.EntryText);
     s.PointEntered = false;
     s.FracDigits = 0;
+}
+
+// Makes `text` the entry and describes it. A short text would be copied into the storage of a long
+// entry, which is then given back.
+inline void ReplaceEntry(CalcState& s, std::string&& text) {
+    s.EntryText = std::move(text);
+    GiveBackSpareRoom(s.EntryText);
+    DescribeEntry(s);
 }
 
 // Time, sum and tariff take at most two digits after the point.

@@ -56,11 +56,10 @@ void Calculator::stir() {
         double v = std::fabs(s.Operand1);
         if (Is(s.Quantity, QuantityKind::Time)) v = CoerceToHmm(v);
         v = Store(RoundHundredths(v));
-        s.EntryText = FormatGeneral(v, ".");
+        ReplaceEntry(s, FormatGeneral(v, "."));
     } else {
-        s.EntryText = FormatGeneral(s.Operand1, ".");
+        ReplaceEntry(s, FormatGeneral(s.Operand1, "."));
     }
-    DescribeEntry(s);
     s.Stage = stage::FirstOperand;
     s.PendingOp = key::NoOperator;
     SetText(s.ShownEntry, kForceRefresh);

@@ -152,9 +152,8 @@ void Calculator::RecallResult() {
     s.Operand1 = s.ResultValue;
     s.Unit1 = s.UnitR;
     s.PendingOp = key::NoOperator;
-    s.EntryText = IsTimeOrMoneyUnit(s.Unit1) ? FormatTwoDecimals(s.Operand1, ".")
-                                             : FormatGeneral(s.Operand1, ".");
-    DescribeEntry(s);
+    ReplaceEntry(s, IsTimeOrMoneyUnit(s.Unit1) ? FormatTwoDecimals(s.Operand1, ".")
+                                               : FormatGeneral(s.Operand1, "."));
     ClearOperationLines();
     SetText(s.ShownEntry, kForceRefresh);
 }

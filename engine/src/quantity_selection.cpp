@@ -35,8 +35,7 @@ void Calculator::SmenReg1() {
         double v = Store(ParseDecimal(s.EntryText));
         v = CoerceToHmm(v);
         v = Store(RoundHundredths(v));
-        s.EntryText = FormatGeneral(v, ".");
-        DescribeEntry(s);
+        ReplaceEntry(s, FormatGeneral(v, "."));
     }
     SetTypedUnit(s, kTimeSymbol);
     SetText(s.ShownEntry, kForceRefresh);

@@ -12,4 +12,8 @@ void OverwriteText(std::string& text, std::string_view with) {
     CopyBytes(text.data(), with.data(), with.size());
 }
 
+void ShrinkToText(std::string& text) {
+    text.shrink_to_fit();
+}
+
 }  // namespace tambrit

@@ -71,13 +71,31 @@ TAMBRIT_ALWAYS_INLINE void CopyBytes(char* to, const char* from, std::size_t n) 
     }
 }
 
+// The storage a text keeps however short it becomes: that of an entry of a million digits and of
+// its copies, so that a paste of that size, cleared and pasted again, finds its storage in place
+// and the digit typed after it is as quick as before; given back, the pages would be taken from the
+// system anew on every paste (three times slower) and the digit after it slower by a sixth.
+inline constexpr std::size_t kKeptRoom = std::size_t{4} << 20;
+
+// Gives back the storage of a text that uses less than a quarter of it, beyond kKeptRoom: what a
+// paste of megabytes leaves when the entry is cleared or replaced, and its copies with it. The
+// test is inline; the rare giving back is a call.
+void ShrinkToText(std::string& text);
+TAMBRIT_ALWAYS_INLINE void GiveBackSpareRoom(std::string& text) {
+    if (text.capacity() > kKeptRoom && text.size() < text.capacity() / 4) [[unlikely]]
+        ShrinkToText(text);
+}
+
 // Makes `text` `n` bytes long for the caller to overwrite, within the capacity it has: a shorter
-// text is cut inline, and only a longer one calls into the library, which fills the added bytes.
+// text is cut inline (and gives back storage it no longer needs), and only a longer one calls into
+// the library, which fills the added bytes.
 inline void ResizeForOverwrite(std::string& text, std::size_t n) {
-    if (n <= text.size())
+    if (n <= text.size()) {
         text.erase(n);
-    else
+        GiveBackSpareRoom(text);
+    } else {
         text.append(n - text.size(), '\0');
+    }
 }
 
 // Makes room in `text` for `n` bytes and, when it has to move, for as many again: a text that

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <string>
 
 #include "hard_session.h"
+#include "resident_memory.h"
 
 namespace tambrit::hard {
 namespace {
@@ -37,6 +39,63 @@ TEST(HardPaste, TimeGrowsLinearlyWithTheLength) {
     // Four times the text: about four times the time; a quadratic paste would take sixteen.
     EXPECT_LT(large, 10 * small + 0.1) << "2 MB: " << small << " s, 8 MB: " << large << " s";
 }
+
+// A paste of 50 MB of digits grows the entry, its shown copy and a display line to that size and
+// more. Whatever ends that entry gives all of it back, and the process's resident memory with it:
+// Escape and a new number, an operator that takes it as the first operand, equals twice that takes
+// the result into the entry in its place. Measured after the clipboard's own text is in place,
+// which stays. (The digits are zeros before a 7, so that the number is in range.)
+struct LongEntryEnd {
+    const char* what;
+    const char* before;  // keys before the paste, if any
+    const char* after;   // keys after it
+};
+class HardPasteGivenBack : public testing::TestWithParam<LongEntryEnd> {};
+
+TEST_P(HardPasteGivenBack, AfterTheEntryEnds) {
+    constexpr std::size_t kDigits = 50'000'000;
+    constexpr std::size_t kKept = std::size_t{64} << 10;
+    fuzz::Session session;
+    session.Clipboard().text.assign(kDigits - 1, '0');
+    session.Clipboard().text += '7';
+    const auto keys = [&](std::string_view notation) {
+        if (notation.empty()) return;
+        for (const std::uint16_t code : KeyCodes(notation))
+            session.Calc().Edit1KeyUp(code);  // a fault would throw and fail the test
+    };
+    const double start = test_support::ResidentMiB();
+    for (int paste = 0; paste < 2; ++paste) {
+        keys(GetParam().before);
+        keys("V");
+        ASSERT_EQ(session.State().EntryText.size(), kDigits);
+        const double pasted = test_support::ResidentMiB();
+        keys(GetParam().after);
+        const double after = test_support::ResidentMiB();
+        EXPECT_LE(session.State().EntryText.capacity(), kKept);
+        EXPECT_LE(session.State().ShownEntry.capacity(), kKept);
+        for (int line = 1; line <= 6; ++line)
+            EXPECT_LE(session.Controls().Label(line).capacity(), kKept) << "line " << line;
+        std::printf("resident %.1f MiB at the start, %.1f MiB with the paste, %.1f MiB after\n",
+                    start, pasted, after);
+        if (test_support::kResidentSizeTells) {
+            EXPECT_LT(after - start, 8.0);
+        }
+        keys("Esc");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(HardPaste, HardPasteGivenBack,
+                         testing::Values(LongEntryEnd{"Escape and a new number", "", "Esc 1 2"},
+                                         LongEntryEnd{"an operator", "", "KP+ 1 2"},
+                                         LongEntryEnd{"equals twice", "1 2 KP*",
+                                                      "= Enter = Enter"}),
+                         [](const testing::TestParamInfo<LongEntryEnd>& info) {
+                             std::string name = info.param.what;
+                             std::replace_if(
+                                 name.begin(), name.end(), [](char c) { return !std::isalnum(c); },
+                                 '_');
+                             return name;
+                         });
 
 TEST(HardPaste, TenMegabytesOfDigitsLeaveAUsableEntry) {
     CheckedSession s;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree with cpack and checks what a user would install:
 # its control fields, that what the program needs is depended on, the exact list of files with
-# their modes, a stripped program, icons of the size their folder names, and a changelog of this
-# version.
+# their modes, a stripped program, icons of the size their folder names, a changelog of this
+# version, the user's guide, and a manual page that points to it and names every option of --help.
 #   check_package.sh CPACK CPackConfig.cmake OUT_DIR VERSION PLATFORM_PLUGIN_DIR
 set -euo pipefail
 cpack=$1 config=$2 out=$3 version=$4 plugins=$5
@@ -53,6 +53,7 @@ expected=$(
         echo "-rw-r--r-- root/root ./usr/share/icons/hicolor/scalable/apps/$id.svg"
         echo "-rw-r--r-- root/root ./usr/share/doc/tambrit/copyright"
         echo "-rw-r--r-- root/root ./usr/share/doc/tambrit/changelog.gz"
+        echo "-rw-r--r-- root/root ./usr/share/doc/tambrit/README.md.gz"
         echo "-rw-r--r-- root/root ./usr/share/man/man1/PTambrit.1.gz"
     } | sort
 )
@@ -161,5 +162,28 @@ if [ -f "$changelog" ]; then
 fi
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
     fail "the AppStream file has no release $version"
+
+# The user's guide is the README with both guides, and the manual page points to it.
+guide=$root/usr/share/doc/tambrit/README.md.gz
+if [ -f "$guide" ]; then
+    headings=$(gzip -dc "$guide" | grep '^## ')
+    for heading in "## Руководство пользователя" "## User's guide"; do
+        grep -qxF "$heading" <<<"$headings" || fail "the user's guide has no '$heading'"
+    done
+fi
+manual=$root/usr/share/man/man1/PTambrit.1.gz
+if [ -f "$manual" ]; then
+    # Roff writes a hyphen as \-.
+    manual_text=$(gzip -dc "$manual" | sed 's/\\-/-/g')
+    grep -qF /usr/share/doc/tambrit/README.md.gz <<<"$manual_text" ||
+        fail "the manual page does not point to the user's guide"
+    # Every option that --help names is in the manual page.
+    if [ -f "$program" ]; then
+        for option in $("$program" --help | grep -oE '(^|[ ,[])--?[a-z][-a-z0-9]*' | tr -d ' ,[' | sort -u); do
+            grep -qE -- "(^|[^-a-z0-9])$option([^-a-z0-9]|\$)" <<<"$manual_text" ||
+                fail "the manual page lacks $option, which --help names"
+        done
+    fi
+fi
 
 exit $failed

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The program as a user starts it: --help and --version without any display, a refused option,
 # one line and status 1 where no display can be opened, and the window's class under a virtual
-# X server. Usage: program_start_test.sh <path of PTambrit>
+# X server. Usage: program_start_test.sh <path of PTambrit> <version>
 set -uo pipefail
-program=$1
+program=$1 version=$2
 failures=0
 fail() {
     echo "FAIL: $*"
@@ -26,7 +26,7 @@ run_bare "$program" --help
 [ -z "$err" ] || fail "--help: stderr: $err"
 
 run_bare "$program" --version
-[ $status -eq 0 ] && [ "$out" = "Тамбрит 0.5" ] || fail "--version: status $status, '$out'"
+[ $status -eq 0 ] && [ "$out" = "Тамбрит $version" ] || fail "--version: status $status, '$out'"
 
 run_bare "$program" --frobnicate
 [ $status -ne 0 ] && [ -z "$out" ] && [ "$(wc -l <<<"$err")" -eq 1 ] ||
@@ -54,6 +54,39 @@ run_bare PATH="$(dirname "$program"):$PATH" "$(basename "$program")"
 grep -q "xvfb-run -a PTambrit$" <<<"$err" || fail "started from PATH: $err"
 rmdir "$runtime"
 
+# An X server that accepts the connection and never answers (a frozen server, a hung tunnel): one
+# line within the program's bound of 5 s, not a program that hangs for ever. A listener on
+# 127.0.0.1:6000+N stands in for it.
+silent_x_server() {
+    python3 -c '
+import socket, sys
+for n in range(400, 600):
+    s = socket.socket()
+    try:
+        s.bind(("127.0.0.1", 6000 + n))
+    except OSError:
+        continue
+    s.listen(8)
+    print(n, flush=True)
+    sys.stdin.read()  # until the test closes the pipe
+    break'
+}
+if command -v python3 >/dev/null; then
+    coproc listener { silent_x_server; }
+    read -r number <&"${listener[0]}"
+    started=$(date +%s%N)
+    run_bare DISPLAY=127.0.0.1:$number timeout 20 "$program"
+    took=$((($(date +%s%N) - started) / 1000000))
+    exec {listener[1]}>&-
+    wait "$listener_PID" 2>/dev/null
+    echo "X server that does not answer: after $took ms: $err"
+    [ $status -eq 1 ] || fail "silent X server: status $status after $took ms"
+    [ "$(wc -l <<<"$err")" -eq 1 ] && grep -q "does not answer" <<<"$err" ||
+        fail "silent X server: $err"
+else
+    echo "SKIP: X server that does not answer (needs python3)"
+fi
+
 # The window's class is ASCII and is "Tambrit", the desktop entry's StartupWMClass, whatever the
 # program's file is called; the instance name is the file's.
 # (The X keyboard library reads its names with strndup past their end, which AddressSanitizer's
@@ -71,6 +104,13 @@ if command -v xvfb-run >/dev/null && command -v xprop >/dev/null; then
         kill $pid' _ "$program" 2>/dev/null)
     echo "under Xvfb: $class"
     [[ $class == 'WM_CLASS(STRING) = "PTambrit", "Tambrit"' ]] || fail "WM_CLASS: '$class'"
+
+    # A screen that the server does not have is named as the cause.
+    err=$(env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY ASAN_OPTIONS="$x11_asan" xvfb-run -a bash -c '
+        DISPLAY=$DISPLAY.7 timeout 20 "$1"; echo "status $?"' _ "$program" 2>&1)
+    echo "screen 7 of a server with one: $err"
+    grep -q "has no screen 7; its first screen is DISPLAY=:[0-9]*\.0$" <<<"$err" &&
+        grep -q "^status 1$" <<<"$err" || fail "a screen the server does not have: $err"
 else
     echo "SKIP: WM_CLASS (needs xvfb-run and xprop)"
 fi

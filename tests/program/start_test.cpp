@@ -2,8 +2,15 @@
 // the window on.
 #include <QTest>
 
+#include <chrono>
 #include <string>
 #include <vector>
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 #include "command_line.h"
 #include "display_check.h"
@@ -28,6 +35,40 @@ bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
 
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+// An X server that accepts connections on TCP and never answers (a frozen server, a hung tunnel):
+// a listening socket on 127.0.0.1:6000+N whose connections nobody accepts.
+class SilentXServer {
+  public:
+    SilentXServer() {
+        for (int n = 150; n < 400 && display_.isEmpty(); ++n) {
+            socket_ = ::socket(AF_INET, SOCK_STREAM, 0);
+            sockaddr_in address{};
+            address.sin_family = AF_INET;
+            address.sin_port = htons(static_cast<std::uint16_t>(6000 + n));
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            if (::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                ::listen(socket_, 8) == 0) {
+                display_ = "127.0.0.1:" + QByteArray::number(n);
+            } else {
+                ::close(socket_);
+                socket_ = -1;
+            }
+        }
+    }
+    ~SilentXServer() {
+        if (socket_ >= 0) ::close(socket_);
+    }
+    SilentXServer(const SilentXServer&) = delete;
+    SilentXServer& operator=(const SilentXServer&) = delete;
+    QByteArray Display() const { return display_; }
+
+  private:
+    int socket_ = -1;
+    QByteArray display_;
+};
+#endif
+
 }  // namespace
 
 class StartTest : public QObject {
@@ -44,8 +85,8 @@ class StartTest : public QObject {
                                 << "Usage: PTambrit";
         QTest::newRow("-h from a path")
             << QByteArrayList{"build/bin/PTambrit", "-h"} << false << 0 << "Usage: PTambrit";
-        QTest::newRow("--version")
-            << QByteArrayList{"PTambrit", "--version"} << false << 0 << "Тамбрит 0.5\n";
+        QTest::newRow("--version") << QByteArrayList{"PTambrit", "--version"} << false << 0
+                                   << "Тамбрит " TAMBRIT_VERSION "\n";
         QTest::newRow("the toolkit's option and its value")
             << QByteArrayList{"PTambrit", "-platform", "offscreen", "-style", "fusion"} << true << 0
             << "";
@@ -125,6 +166,81 @@ class StartTest : public QObject {
             QVERIFY(Contains(message, "xvfb-run -a PTambrit"));
         }
     }
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // An X server that never answers is reported where the toolkit would connect to it over X11,
+    // and only there: a platform other than xcb, or a Wayland session that the toolkit may choose
+    // instead, is not asked. A name with no server behind it is left to the toolkit.
+    void silentX11Display_data() {
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("wayland");
+        QTest::addColumn<QByteArray>("session");
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QString>("says");
+        const QByteArray silent = "silent";  // the silent server's name
+        const QByteArrayList none = {"PTambrit"};
+        const QString notAnswering = "DISPLAY=silent accepts the connection but does not answer";
+        QTest::newRow("DISPLAY") << silent << QByteArray() << QByteArray() << QByteArray() << none
+                                 << notAnswering;
+        QTest::newRow("QT_QPA_PLATFORM=xcb")
+            << silent << QByteArray("xcb") << QByteArray() << QByteArray() << none << notAnswering;
+        QTest::newRow("xcb first in a list of platforms")
+            << silent << QByteArray("xcb;wayland") << QByteArray() << QByteArray() << none
+            << notAnswering;
+        QTest::newRow("-platform xcb over QT_QPA_PLATFORM")
+            << silent << QByteArray("offscreen") << QByteArray() << QByteArray()
+            << QByteArrayList{"PTambrit", "-platform", "xcb"} << notAnswering;
+        QTest::newRow("-display over DISPLAY")
+            << QByteArray(":7919") << QByteArray() << QByteArray() << QByteArray()
+            << QByteArrayList{"PTambrit", "-display", "silent"}
+            << "-display silent accepts the connection but does not answer";
+        QTest::newRow("an X11 session that has Wayland too")
+            << silent << QByteArray() << QByteArray("wayland-0") << QByteArray("x11") << none
+            << notAnswering;
+        QTest::newRow("offscreen: not asked")
+            << silent << QByteArray("offscreen") << QByteArray() << QByteArray() << none << "";
+        QTest::newRow("wayland: not asked")
+            << silent << QByteArray("wayland") << QByteArray() << QByteArray() << none << "";
+        QTest::newRow("-platform offscreen: not asked")
+            << silent << QByteArray() << QByteArray() << QByteArray()
+            << QByteArrayList{"PTambrit", "-platform", "offscreen"} << "";
+        QTest::newRow("a Wayland session: not asked")
+            << silent << QByteArray() << QByteArray("wayland-0") << QByteArray("wayland") << none
+            << "";
+        QTest::newRow("no server: left to the toolkit")
+            << QByteArray(":7919") << QByteArray() << QByteArray() << QByteArray() << none << "";
+    }
+    void silentX11Display() {
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, wayland);
+        QFETCH(QByteArray, session);
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QString, says);
+        const SilentXServer server;
+        QVERIFY(!server.Display().isEmpty());
+        const auto named = [&](QByteArray name) {
+            return name == "silent" ? server.Display() : name;
+        };
+        SetOrUnset("DISPLAY", named(display));
+        SetOrUnset("QT_QPA_PLATFORM", platform);
+        SetOrUnset("WAYLAND_DISPLAY", wayland);
+        SetOrUnset("XDG_SESSION_TYPE", session);
+        for (QByteArray& argument : arguments)
+            argument = named(argument);
+        const std::vector<const char*> argv = Argv(arguments);
+
+        const std::string message = tambrit::startup::X11DisplayMessage(
+            static_cast<int>(argv.size()), argv.data(), std::chrono::milliseconds(300));
+        const std::string expected =
+            says.replace(QStringLiteral("silent"), QString::fromLatin1(server.Display()))
+                .toStdString();
+        QVERIFY2(expected.empty() ? message.empty() : Contains(message, expected.c_str()),
+                 message.c_str());
+        QVERIFY(!Contains(message, "\n"));
+    }
+#endif
 
     void virtualDisplayCommand_data() {
         QTest::addColumn<QString>("argv0");

@@ -5,8 +5,17 @@
 //   x11_clipboard_owner silent                    never answers (a hung program)
 //   x11_clipboard_owner image                     offers only image/png, refuses every text
 //   x11_clipboard_owner text TEXT [DELAY_MS]      offers TEXT as UTF8_STRING, each answer late
+//   x11_clipboard_owner typed TYPE TEXT           answers UTF8_STRING with TEXT in a property of
+//                                                 the type TYPE (text/plain, image/png ...)
+//   x11_clipboard_owner retarget TEXT             answers UTF8_STRING with TEXT, but its notify
+//                                                 names the target TARGETS
 //   x11_clipboard_owner chunks COUNT SIZE GAP_MS  offers COUNT chunks of SIZE digits "7" in an
 //                                                 INCR transfer, each answer and chunk GAP_MS late
+//   x11_clipboard_owner endless SIZE              an INCR transfer of chunks of SIZE digits that
+//                                                 never ends, each chunk as soon as it is asked
+//                                                 for (after 1 GiB it falls silent, so that a
+//                                                 reader without a bound fails a test rather than
+//                                                 the machine)
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -23,9 +32,14 @@ struct Options {
     std::string mode;
     std::string text;
     unsigned delayMs = 0;
+    std::string type;  // typed: the property type of the answer
     unsigned count = 0;
     unsigned size = 0;
+    bool endless = false;
 };
+
+// What the endless transfer sends before it falls silent.
+constexpr std::uint64_t kEndlessLimit = std::uint64_t{1} << 30;
 
 xcb_atom_t Atom(xcb_connection_t* xcb, const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
@@ -48,6 +62,7 @@ class Owner {
         utf8_ = Atom(xcb, "UTF8_STRING");
         incr_ = Atom(xcb, "INCR");
         png_ = Atom(xcb, "image/png");
+        typed_ = options_.type.empty() ? utf8_ : Atom(xcb, options_.type.c_str());
     }
 
     bool TakeClipboard() {
@@ -79,18 +94,24 @@ class Owner {
     void Answer(const xcb_selection_request_event_t& request) {
         if (options_.mode == "silent") return;
         Sleep(options_.delayMs);
-        const bool text = options_.mode == "text" || options_.mode == "chunks";
+        const bool text = options_.mode != "image";
+        const bool whole =
+            options_.mode == "text" || options_.mode == "typed" || options_.mode == "retarget";
         const xcb_atom_t offered = text ? utf8_ : png_;
         xcb_atom_t property = request.property;
+        xcb_atom_t notified = request.target;
         if (request.target == targets_) {
             const xcb_atom_t list[] = {targets_, offered};
             Put(request.requestor, property, XCB_ATOM_ATOM, 32, 2, list);
-        } else if (request.target == offered && options_.mode == "text") {
-            Put(request.requestor, property, utf8_, 8, options_.text.size(), options_.text.data());
-        } else if (request.target == offered && options_.mode == "chunks") {
+        } else if (request.target == offered && whole) {
+            Put(request.requestor, property, typed_, 8, options_.text.size(), options_.text.data());
+            if (options_.mode == "retarget") notified = targets_;
+        } else if (request.target == offered && !whole && text) {
             const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
             xcb_change_window_attributes(xcb_, request.requestor, XCB_CW_EVENT_MASK, &events);
-            const std::uint32_t total = options_.count * options_.size;
+            // A lower bound of the size, as INCR announces it.
+            const std::uint32_t total =
+                options_.endless ? options_.size : options_.count * options_.size;
             Put(request.requestor, property, incr_, 32, 1, &total);
             transfer_ = {request.requestor, property, 0};
         } else if (request.target == offered) {
@@ -104,7 +125,7 @@ class Owner {
         notify.time = request.time;
         notify.requestor = request.requestor;
         notify.selection = request.selection;
-        notify.target = request.target;
+        notify.target = notified;
         notify.property = property;
         xcb_send_event(xcb_, 0, request.requestor, XCB_EVENT_MASK_NO_EVENT,
                        reinterpret_cast<const char*>(&notify));
@@ -114,11 +135,16 @@ class Owner {
     // The reader deletes the property to ask for the next chunk; an empty chunk ends the text.
     void NextChunk(const xcb_property_notify_event_t& change) {
         if (change.window != transfer_.window || change.atom != transfer_.property ||
-            change.state != XCB_PROPERTY_DELETE || transfer_.sent > options_.count)
+            change.state != XCB_PROPERTY_DELETE)
+            return;
+        if (options_.endless ? transfer_.sent * options_.size >= kEndlessLimit
+                             : transfer_.sent > options_.count)
             return;
         Sleep(options_.delayMs);
-        const std::string chunk(transfer_.sent < options_.count ? options_.size : 0, '7');
-        Put(transfer_.window, transfer_.property, utf8_, 8, chunk.size(), chunk.data());
+        if (chunk_.size() != options_.size) chunk_.assign(options_.size, '7');
+        const bool last = !options_.endless && transfer_.sent == options_.count;
+        Put(transfer_.window, transfer_.property, utf8_, 8, last ? 0 : chunk_.size(),
+            chunk_.data());
         ++transfer_.sent;
         xcb_flush(xcb_);
     }
@@ -132,14 +158,15 @@ class Owner {
     struct Transfer {
         xcb_window_t window = XCB_NONE;
         xcb_atom_t property = XCB_ATOM_NONE;
-        unsigned sent = 0;  // chunks written so far, the empty one included
+        std::uint64_t sent = 0;  // chunks written so far, the empty one included
     };
 
     xcb_connection_t* xcb_;
     xcb_window_t window_;
     Options options_;
-    xcb_atom_t clipboard_, targets_, utf8_, incr_, png_;
+    xcb_atom_t clipboard_, targets_, utf8_, incr_, png_, typed_;
     Transfer transfer_;
+    std::string chunk_;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -150,6 +177,20 @@ bool ParseOptions(int argc, char** argv, Options& options) {
         options.text = argv[2];
         if (argc == 4) options.delayMs = static_cast<unsigned>(std::atoi(argv[3]));
         return true;
+    }
+    if (options.mode == "typed" && argc == 4) {
+        options.type = argv[2];
+        options.text = argv[3];
+        return true;
+    }
+    if (options.mode == "retarget" && argc == 3) {
+        options.text = argv[2];
+        return true;
+    }
+    if (options.mode == "endless" && argc == 3) {
+        options.size = static_cast<unsigned>(std::atoi(argv[2]));
+        options.endless = options.size > 0;
+        return options.endless;
     }
     if (options.mode == "chunks" && argc == 5) {
         options.count = static_cast<unsigned>(std::atoi(argv[2]));
@@ -165,9 +206,11 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fprintf(stderr,
-                     "usage: %s silent | image | text TEXT [DELAY_MS] | chunks COUNT SIZE GAP_MS\n",
-                     argv[0]);
+        std::fprintf(
+            stderr,
+            "usage: %s silent | image | text TEXT [DELAY_MS] | typed TYPE TEXT | retarget TEXT"
+            " | chunks COUNT SIZE GAP_MS | endless SIZE\n",
+            argv[0]);
         return 2;
     }
     int screenNumber = 0;

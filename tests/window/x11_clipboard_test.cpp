@@ -1,7 +1,9 @@
 // The main window against other programs on a real X11 clipboard (run under Xvfb with the xcb
 // platform): an owner that never answers is "Cannot open clipboard" within half a second for a
 // paste, a right click and the menu's paste, keys pressed meanwhile run afterwards in order, and
-// owners that answer (slowly, without text, or in chunks) are read as before.
+// owners that answer (slowly, without text, or in chunks) are read as before. An owner that keeps
+// sending without end, or too slowly, is given up at the bounds of a read, and its memory comes
+// back; so is a read for which the X server has no room for another connection.
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -17,18 +19,54 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "input_steps.h"
 #include "platform/desktop.h"
+#include "resident_memory.h"
 #include "tambrit.h"
 #include "window_fixture.h"
 
+using tambrit::test_support::kResidentSizeTells;
+using tambrit::test_support::PeakResidentMiB;
+using tambrit::test_support::ResetPeakResident;
+using tambrit::test_support::ResidentMiB;
 using tambrit::window::TForm1;
 
 namespace {
 
-// How soon the fault box must be on screen after the key or click.
+// How soon the fault box must be on screen after the key or click, for an owner that is silent
+// and for one that keeps sending, which is given up 2 s after the request.
 constexpr qint64 kFaultBoxLimitMs = 500;
+constexpr qint64 kBoundedReadLimitMs = 2000 + kFaultBoxLimitMs;
+
+// Connections to the X server, opened until it refuses one: the server is then at its limit of
+// clients until they are closed.
+class FullServer {
+  public:
+    FullServer() {
+        for (int n = 0; n < 4096; ++n) {
+            xcb_connection_t* xcb = xcb_connect(nullptr, nullptr);
+            if (xcb_connection_has_error(xcb)) {
+                xcb_disconnect(xcb);
+                full_ = true;
+                break;
+            }
+            connections_.push_back(xcb);
+        }
+    }
+    ~FullServer() {
+        for (xcb_connection_t* xcb : connections_)
+            xcb_disconnect(xcb);
+    }
+    FullServer(const FullServer&) = delete;
+    FullServer& operator=(const FullServer&) = delete;
+    bool Full() const { return full_; }
+
+  private:
+    std::vector<xcb_connection_t*> connections_;
+    bool full_ = false;
+};
 
 // Records each fault with the time since the clock was started and the entry at that moment;
 // with `realBox` it shows the real message box and measures when it is on screen, then closes it.
@@ -149,13 +187,13 @@ class X11ClipboardTest : public QObject, WindowFixture<RecordingDesktop> {
         Desktop().clock.start();
         return Play(Form(), steps);
     }
-    void ExpectClipboardFault(int count, const char* what) {
+    void ExpectClipboardFault(int count, const char* what, qint64 limitMs = kFaultBoxLimitMs) {
         QCOMPARE(Desktop().faults.size(), count);
         const RecordingDesktop::Fault& fault = Desktop().faults.last();
         QCOMPARE(fault.title, QStringLiteral("Тамбрит"));
         QCOMPARE(fault.message, QStringLiteral("Cannot open clipboard"));
-        qInfo("%s against a silent owner: fault box after %lld ms", what, fault.ms);
-        QVERIFY2(fault.ms < kFaultBoxLimitMs, qPrintable(QString::number(fault.ms) + " ms"));
+        qInfo("%s: fault box after %lld ms", what, fault.ms);
+        QVERIFY2(fault.ms < limitMs, qPrintable(QString::number(fault.ms) + " ms"));
     }
 
   private slots:
@@ -178,16 +216,16 @@ class X11ClipboardTest : public QObject, WindowFixture<RecordingDesktop> {
         QVERIFY(TakenOver(silent));
 
         QVERIFY(Press({Key(Qt::Key_V)}));
-        ExpectClipboardFault(1, "paste (V)");
+        ExpectClipboardFault(1, "paste (V), silent owner");
         QCOMPARE(State().EntryText, "");
         QCOMPARE(Line(1), QStringLiteral("12`"));  // no refresh ran
 
         QVERIFY(Press({Key(Qt::Key_V, Qt::ControlModifier)}));
-        ExpectClipboardFault(2, "paste (Ctrl+V)");
+        ExpectClipboardFault(2, "paste (Ctrl+V), silent owner");
 
         Desktop().clock.start();
         QVERIFY(!RightClick());
-        ExpectClipboardFault(3, "right click");
+        ExpectClipboardFault(3, "right click, silent owner");
         QVERIFY(!Item("N3")->isEnabled());
 
         QVERIFY(Play(Form(), Typed("3")));
@@ -207,7 +245,7 @@ class X11ClipboardTest : public QObject, WindowFixture<RecordingDesktop> {
         ClipboardOwner silent({"silent"});
         QVERIFY(TakenOver(silent));
         QVERIFY(Press({Key(Qt::Key_V)}));
-        ExpectClipboardFault(1, "paste (V), real message box");
+        ExpectClipboardFault(1, "paste (V), silent owner, real message box");
     }
 
     // The menu opened while the owner still answered; it has gone silent when paste is chosen.
@@ -224,7 +262,7 @@ class X11ClipboardTest : public QObject, WindowFixture<RecordingDesktop> {
         QVERIFY(text.Left());
         Desktop().clock.start();
         Choose(menu, "N3");
-        ExpectClipboardFault(1, "menu paste");
+        ExpectClipboardFault(1, "menu paste, silent owner");
         QVERIFY(!QApplication::activePopupWidget());
         QCOMPARE(State().EntryText, "");
         QCOMPARE(Line(1), QStringLiteral("12`"));
@@ -235,22 +273,29 @@ class X11ClipboardTest : public QObject, WindowFixture<RecordingDesktop> {
     // also when the real message box has blocked the window in between. A shifted symbol keeps
     // the character it typed.
     void keysPressedMeanwhileRunAfterwardsInOrder_data() {
+        QTest::addColumn<QStringList>("owner");
         QTest::addColumn<bool>("realBox");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<QStringList>("shown");
+        const QStringList silent{"silent"}, trickle{"chunks", "100", "1", "250"};
         const QStringList digits{"1", "2"}, symbol{"1", "asterisk", "2"};
-        QTest::newRow("digits") << false << digits << QStringList{"12`", "", ""};
-        QTest::newRow("digits, real message box") << true << digits << QStringList{"12`", "", ""};
-        QTest::newRow("shifted symbol") << false << symbol << QStringList{"1,00`", "* 2р/ч", ""};
+        QTest::newRow("digits") << silent << false << digits << QStringList{"12`", "", ""};
+        QTest::newRow("digits, real message box")
+            << silent << true << digits << QStringList{"12`", "", ""};
+        QTest::newRow("shifted symbol")
+            << silent << false << symbol << QStringList{"1,00`", "* 2р/ч", ""};
         QTest::newRow("shifted symbol, real message box")
-            << true << symbol << QStringList{"1,00`", "* 2р/ч", ""};
+            << silent << true << symbol << QStringList{"1,00`", "* 2р/ч", ""};
+        QTest::newRow("digits, owner trickling, real message box")
+            << trickle << true << digits << QStringList{"12`", "", ""};
     }
     void keysPressedMeanwhileRunAfterwardsInOrder() {
+        QFETCH(QStringList, owner);
         QFETCH(bool, realBox);
         QFETCH(QStringList, typed);
         QFETCH(QStringList, shown);
         Desktop().realBox = realBox;
-        ClipboardOwner silent({"silent"});
+        ClipboardOwner silent(owner);
         QVERIFY(TakenOver(silent));
         Form().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&Form()));
@@ -289,7 +334,14 @@ class X11ClipboardTest : public QObject, WindowFixture<RecordingDesktop> {
         QTest::addColumn<bool>("pasteOffered");
         QTest::newRow("text") << QStringList{"text", "12,5"} << "12.5`" << true;
         QTest::newRow("text 150 ms late") << QStringList{"text", "12,5", "150"} << "12.5`" << true;
+        QTest::newRow("text as text/plain")
+            << QStringList{"typed", "text/plain", "12,5"} << "12.5`" << true;
+        QTest::newRow("text as TEXT") << QStringList{"typed", "TEXT", "12,5"} << "12.5`" << true;
         QTest::newRow("image only") << QStringList{"image"} << "`" << false;
+        QTest::newRow("digits in a property of an image type")
+            << QStringList{"typed", "image/png", "12,5"} << "`" << false;
+        QTest::newRow("digits under a notify for another target")
+            << QStringList{"retarget", "12,5"} << "`" << false;
         QTest::newRow("no owner") << QStringList{} << "`" << false;
     }
     void answeringOwners() {
@@ -317,17 +369,109 @@ class X11ClipboardTest : public QObject, WindowFixture<RecordingDesktop> {
         QVERIFY(Desktop().faults.isEmpty());
     }
 
-    // A transfer that keeps coming is not cut off however long it takes in all: 10 MB in 40
-    // chunks, each after a pause below the bound.
+    // A transfer that keeps coming within the bounds of a read is read whole: 10 MB in 40
+    // chunks, each after a pause below the silence bound, and 50 MB as fast as it comes. Escape
+    // gives back the memory the paste took.
+    void longTransferInChunksIsReadWhole_data() {
+        QTest::addColumn<QStringList>("owner");
+        QTest::addColumn<int>("size");
+        QTest::newRow("10 MB, 40 chunks after pauses")
+            << QStringList{"chunks", "40", "262144", "20"} << 40 * 262144;
+        QTest::newRow("50 MB, 200 chunks")
+            << QStringList{"chunks", "200", "262144", "0"} << 200 * 262144;
+        QTest::newRow("50 MB, 50 chunks")
+            << QStringList{"chunks", "50", "1048576", "0"} << 50 * 1048576;
+    }
     void longTransferInChunksIsReadWhole() {
-        ClipboardOwner chunks({"chunks", "40", "262144", "40"});
+        QFETCH(QStringList, owner);
+        QFETCH(int, size);
+        ClipboardOwner chunks(owner);
         QVERIFY(TakenOver(chunks));
         QVERIFY(Play(Form(), {Click("RadioButton7")}));  // a number: no limit on the decimals
+        const double before = ResidentMiB();
         QVERIFY(Press({Key(Qt::Key_V)}));
-        qInfo("10 MB in 40 chunks read in %lld ms", Desktop().clock.elapsed());
+        qInfo("%d bytes read and pasted in %lld ms", size, Desktop().clock.elapsed());
         QVERIFY(Desktop().faults.isEmpty());
-        QCOMPARE(State().EntryText.size(), std::size_t{40 * 262144});
+        QCOMPARE(State().EntryText.size(), static_cast<std::size_t>(size));
         QVERIFY(Line(1).endsWith(QStringLiteral("777 ")));
+        const double pasted = ResidentMiB();
+
+        QVERIFY(Play(Form(), {Key(Qt::Key_Escape)}));
+        QCOMPARE(Line(1), QStringLiteral(" "));
+        const double after = ResidentMiB();
+        qInfo("resident %.1f MiB before, %.1f MiB with the paste, %.1f MiB after Escape", before,
+              pasted, after);
+        if (kResidentSizeTells)
+            QVERIFY2(after - before < 8, qPrintable(QString::number(after - before) + " MiB kept"));
+    }
+
+    // An owner that answers and never ends, or ends too slowly, is given up within the bounds of
+    // a read (64 MiB, 2 s from the request), as a silent owner is: the paste has emptied the
+    // entry and shown nothing, the right click has changed nothing and the menu stays shut. The
+    // window goes on at once, and what the read had taken is given back.
+    void endlessOrSlowOwnerIsGivenUp_data() {
+        QTest::addColumn<QStringList>("owner");
+        QTest::addColumn<bool>("rightClick");
+        QTest::addColumn<QString>("typedAfter");
+        QTest::newRow("endless INCR, paste") << QStringList{"endless", "262144"} << false << "3`";
+        QTest::newRow("endless INCR, right click")
+            << QStringList{"endless", "1048576"} << true << "123`";
+        QTest::newRow("a byte every 0.25 s, paste")
+            << QStringList{"chunks", "100", "1", "250"} << false << "3`";
+    }
+    void endlessOrSlowOwnerIsGivenUp() {
+        QFETCH(QStringList, owner);
+        QFETCH(bool, rightClick);
+        QFETCH(QString, typedAfter);
+        QVERIFY(Play(Form(), Typed("12")));
+        ClipboardOwner endless(owner);
+        QVERIFY(TakenOver(endless));
+        const double before = ResidentMiB();
+        ResetPeakResident();
+
+        if (rightClick) {
+            Desktop().clock.start();
+            QVERIFY(!RightClick());
+            QVERIFY(!Item("N3")->isEnabled());
+            QCOMPARE(State().EntryText, "12");
+        } else {
+            QVERIFY(Press({Key(Qt::Key_V)}));
+            QCOMPARE(State().EntryText, "");
+        }
+        QCOMPARE(Line(1), QStringLiteral("12`"));
+        ExpectClipboardFault(1, qPrintable(owner.join(' ')), kBoundedReadLimitMs);
+        const double peak = PeakResidentMiB(), after = ResidentMiB();
+        qInfo("resident %.1f MiB before, %.1f MiB at most during the read, %.1f MiB after", before,
+              peak, after);
+        if (kResidentSizeTells) {
+            QVERIFY2(after - before < 8, qPrintable(QString::number(after - before) + " MiB kept"));
+            QVERIFY2(peak - before < 200,
+                     qPrintable(QString::number(peak - before) + " MiB taken"));
+        }
+
+        QVERIFY(Play(Form(), Typed("3")));
+        QCOMPARE(Line(1), typedAfter);
+    }
+
+    // Where the X server has no room for the reader's own connection, the read fails at once as
+    // a silent owner's does, instead of waiting on the owner through the window's connection.
+    // Once there is room again, the owner is read.
+    void fullServerCannotBeRead() {
+        QVERIFY(Play(Form(), Typed("12")));
+        ClipboardOwner text({"text", "7,25"});
+        QVERIFY(TakenOver(text));
+        {
+            FullServer full;
+            QVERIFY(full.Full());
+            QVERIFY(Press({Key(Qt::Key_V)}));
+            ExpectClipboardFault(1, "paste (V), no room on the X server");
+            QCOMPARE(State().EntryText, "");
+            QVERIFY(Play(Form(), Typed("3")));
+            QCOMPARE(Line(1), QStringLiteral("3`"));
+        }
+        QVERIFY(Play(Form(), {Key(Qt::Key_V)}));
+        QCOMPARE(Line(1), QStringLiteral("7.25`"));
+        QCOMPARE(Desktop().faults.size(), 1);
     }
 };
 

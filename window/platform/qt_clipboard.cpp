@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include <chrono>
+#include <cstddef>
 
 #include "platform/x11/display_name.h"
 #include "platform/x11/selection_reader.h"
@@ -12,10 +13,12 @@
 namespace tambrit::window {
 namespace {
 
-// How long the owner of the X11 clipboard may send nothing before it counts as not answering.
-// A program that is alive answers in milliseconds, and a remote one within a network round trip;
-// 300 ms leaves the rest of half a second for the fault box to reach the screen.
-constexpr std::chrono::milliseconds kOwnerSilenceBound{300};
+// One read of the X11 clipboard. A program that is alive answers in milliseconds, and a remote one
+// within a network round trip: 300 ms of silence leaves the rest of half a second for the fault
+// box to reach the screen. A paste of 50 MB in chunks arrives in well under half a second; past
+// 2 s or 64 MiB a transfer is not a paste but an owner that does not stop.
+constexpr SelectionBounds kReadBounds{std::chrono::milliseconds{300}, std::chrono::seconds{2},
+                                      std::size_t{64} << 20};
 
 }  // namespace
 
@@ -26,10 +29,10 @@ std::string QtClipboard::Text() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     // A text this window copied is answered by Qt's own selection window, which cannot answer
     // while the GUI thread waits for it; Qt reads it from memory instead. Every other owner is
-    // asked through the bounded reader (x11/selection_reader.cpp tells why and how).
+    // asked through the bounded reader (x11/selection_reader.cpp tells why and how), and only
+    // through it: Qt's own reading would wait on a silent owner for seconds.
     if (QGuiApplication::platformName() == QLatin1String("xcb") && !clipboard->ownsClipboard()) {
-        if (!x11_)
-            x11_ = std::make_unique<X11SelectionReader>(X11DisplayName(), kOwnerSilenceBound);
+        if (!x11_) x11_ = std::make_unique<X11SelectionReader>(X11DisplayName(), kReadBounds);
         SelectionText read = x11_->ReadClipboard();
         switch (read.status) {
             case SelectionText::Status::Text:
@@ -37,10 +40,11 @@ std::string QtClipboard::Text() {
             case SelectionText::Status::NoText:
                 return {};
             case SelectionText::Status::OwnerSilent:
-                throw CalcFault(FaultKind::ClipboardUnavailable);
+            case SelectionText::Status::GivenUp:
             case SelectionText::Status::NoConnection:
-                break;  // Qt's own clipboard, with its long waits, is all that is left
+                break;
         }
+        throw CalcFault(FaultKind::ClipboardUnavailable);
     }
     return clipboard->text().toStdString();
 }

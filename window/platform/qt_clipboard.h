@@ -16,7 +16,8 @@ class QtClipboard final : public ClipboardPort {
     QtClipboard(const QtClipboard&) = delete;
     QtClipboard& operator=(const QtClipboard&) = delete;
 
-    // Empty when the clipboard holds no text; CalcFault when its owner does not answer (X11).
+    // Empty when the clipboard holds no text; CalcFault when it cannot be read within the bounds
+    // of a read (X11: its owner is silent or does not stop, or there is no room on the server).
     std::string Text() override;
     void SetText(const std::string& text) override;
 

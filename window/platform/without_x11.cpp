@@ -27,8 +27,8 @@ void KeepLegacyTitlesInUtf8(QApplication&) {}
 
 // There is no X server to read the clipboard from.
 struct X11SelectionReader::Connection {};
-X11SelectionReader::X11SelectionReader(std::string display, std::chrono::milliseconds silenceBound)
-    : display_(std::move(display)), silenceBound_(silenceBound) {}
+X11SelectionReader::X11SelectionReader(std::string display, SelectionBounds bounds)
+    : display_(std::move(display)), bounds_(bounds) {}
 X11SelectionReader::~X11SelectionReader() = default;
 SelectionText X11SelectionReader::ReadClipboard() {
     return {SelectionText::Status::NoConnection, {}};

@@ -1,6 +1,6 @@
 // Qt drops every key event meant for a window that a modal window blocks, before any event filter
 // of the application sees it. The fault box is modal, and when it follows a wait (the clipboard's
-// owner is waited for up to its silence bound) the keys the user typed meanwhile are already
+// owner is waited for up to the bounds of a read) the keys the user typed meanwhile are already
 // queued for the main window: the box's own event loop would drop them all. On X11 each event on
 // Qt's connection passes the native event filters first, so the presses and releases for the main
 // window are copied there and taken out of Qt's way. When the box has closed, every copy goes back

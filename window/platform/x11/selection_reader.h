@@ -1,7 +1,8 @@
-// Reads the text of the X11 clipboard without waiting on a silent owner for long.
+// Reads the text of the X11 clipboard without waiting long on its owner, whatever it does.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -12,17 +13,24 @@ struct SelectionText {
         Text,          // `text` holds the clipboard's text, in UTF-8
         NoText,        // nobody owns the clipboard, or its owner offers no text
         OwnerSilent,   // the owner sent nothing for the silence bound: it cannot be read now
+        GivenUp,       // the owner kept sending past the read's bound of time or size
         NoConnection,  // no connection to the X server could be opened
     };
     Status status = Status::NoText;
     std::string text;
 };
 
+// How long and how much one read may take.
+struct SelectionBounds {
+    std::chrono::milliseconds silence;  // the owner sends nothing for this long: it is silent
+    std::chrono::milliseconds total;    // the whole read, from the request to the last byte
+    std::size_t bytes;                  // the text, in bytes as the owner sends them
+};
+
 class X11SelectionReader {
   public:
-    // `display`: the X display's name, empty for DISPLAY. `silenceBound`: how long the owner
-    // may send nothing before it counts as silent.
-    X11SelectionReader(std::string display, std::chrono::milliseconds silenceBound);
+    // `display`: the X display's name, empty for DISPLAY.
+    X11SelectionReader(std::string display, SelectionBounds bounds);
     ~X11SelectionReader();
     X11SelectionReader(const X11SelectionReader&) = delete;
     X11SelectionReader& operator=(const X11SelectionReader&) = delete;
@@ -34,7 +42,7 @@ class X11SelectionReader {
   private:
     struct Connection;
     std::string display_;
-    std::chrono::milliseconds silenceBound_;
+    SelectionBounds bounds_;
     std::unique_ptr<Connection> connection_;  // opened at the first read, dropped after a failure
 };
 

@@ -70,10 +70,12 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries come from dpkg-shlibdeps; the window also needs a platform plugin to open on
-# X11 and the typeface it is laid out for. The Wayland plugin is for Wayland sessions only.
+# The libraries come from dpkg-shlibdeps, and with them the X11 platform plugin, which Qt's GUI
+# library package holds. The window also needs the typeface it is laid out for: Liberation 2,
+# which Debian 12 has in fonts-liberation2 (its fonts-liberation is the older 1.07) and Debian 13
+# in fonts-liberation. The Wayland plugin is for Wayland sessions only.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation (>= 1:2) | fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 include(CPack)

@@ -25,12 +25,13 @@ build_packages=(
 test_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     locales
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev # the fuzzer and its sanitizers, of the default clang
     x11-utils xdotool # the X11 tests: window properties and real key presses through the server
     openbox           # a window manager that keeps a window above the others when it asks
     weston            # the program's start under a headless compositor
     dbus-daemon at-spi2-core python3 python3-gi gir1.2-atspi-2.0 # the window over AT-SPI
     lintian desktop-file-utils appstream
+    fontconfig # the package test asks it for the typeface's file
 )
 
 # The Debian package: cpack tells the program among the files with file, and dpkg-shlibdeps

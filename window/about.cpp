@@ -37,12 +37,12 @@ TAboutBox::TAboutBox(Desktop& desktop, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       desktop_(desktop) {
+    InstallAccessibility();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("О программе"));
     setWindowIcon(window::ProgramIcon());
     setFont(UiFont(11));
     setFixedSize(298, 213);
-    InstallAccessibility();
 
     Panel1 = new BevelPanel(this, BevelPanel::Border::None, BevelPanel::Bevel::Lowered,
                             BevelPanel::Bevel::Raised);

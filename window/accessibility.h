@@ -11,11 +11,14 @@ class QWidget;
 
 namespace tambrit::window {
 
-// Idempotent; the windows call it before they create their controls.
+// Idempotent; the windows call it first of all, before they even set their title: on Qt 6.8
+// (not 6.4) a title set makes the window's interface at once, with no screen reader listening, and
+// the toolkit keeps that interface for the window's life, so a factory installed later comes too
+// late (the main window would be a plain client area instead of a frame).
 void InstallAccessibility();
 
 // From now on a screen reader is told that `window` is a frame. The main window calls it right
-// after InstallAccessibility(), before anything can ask for its accessible view.
+// after InstallAccessibility(), before it sets its title, which on Qt 6.8 asks for its view.
 void MarkAsFrame(QWidget& window);
 
 // Names and descriptions of the main window's controls where their captions say too little

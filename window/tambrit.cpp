@@ -139,13 +139,13 @@ TForm1::TForm1(Desktop& desktop, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       desktop_(desktop),
       calc_(clipboard_, aboutBox_) {
+    InstallAccessibility();
+    MarkAsFrame(*this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ApplicationTitle());
     setWindowIcon(ProgramIcon());
     setFont(UiFont(11));
     setFixedSize(312, 243);
-    InstallAccessibility();
-    MarkAsFrame(*this);
     CreateControls();
     CreateContextMenu();
     DescribeMainWindow(*this);

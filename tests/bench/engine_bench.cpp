@@ -114,7 +114,10 @@ void BM_Session(benchmark::State& state) {
         tambrit::NoAboutBox aboutBox;
         tambrit::Calculator calculator(clipboard, aboutBox);
         Run(calculator, inputs);
-        benchmark::DoNotOptimize(calculator.State().ResultValue);
+        // A copy that the benchmark may treat as written: the const-reference form lets the
+        // compiler assume the value unchanged, and newer releases of the library deprecate it.
+        auto result = calculator.State().ResultValue;
+        benchmark::DoNotOptimize(result);
         benchmark::ClobberMemory();
     }
     const auto keys = static_cast<double>(inputs.size());

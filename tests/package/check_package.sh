@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build tree with cpack and checks what a user would install:
-# its control fields, the exact list of files with their modes, a stripped program, icons of
-# the size their folder names, a changelog of this version, the user's guide, and a manual page
-# that points to it and names every option of --help.
-#   check_package.sh CPACK CPackConfig.cmake OUT_DIR VERSION
+# its control fields, that what the program needs is depended on, the exact list of files with
+# their modes, a stripped program, icons of the size their folder names, a changelog of this
+# version, the user's guide, and a manual page that points to it and names every option of --help.
+#   check_package.sh CPACK CPackConfig.cmake OUT_DIR VERSION PLATFORM_PLUGIN_DIR
 set -euo pipefail
-cpack=$1 config=$2 out=$3 version=$4
+cpack=$1 config=$2 out=$3 version=$4 plugins=$5
 
 failed=0
 fail() {
@@ -36,13 +36,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Section)" ] || fail "no Section"
 depends=$(field Depends)
+recommends=$(field Recommends)
 echo "Depends: $depends"
-# The libraries come from dpkg-shlibdeps; the font and the X11 platform plugin are named by hand.
-depended=$(sed 's/ ([^)]*)//g; s/, /\n/g' <<<"$depends")
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 qt6-qpa-plugins; do
-    grep -qxF "$package" <<<"$depended" || fail "Depends lacks $package"
-done
-[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
+echo "Recommends: $recommends"
 
 # Every file and link of the package with its mode and owner; folders are left out.
 id=io.github.tambrit.Tambrit
@@ -72,6 +68,81 @@ dpkg-deb --contents "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" { print "FAIL:
 root=$out/root
 dpkg-deb --extract "$deb" "$root"
 program=$root/usr/bin/PTambrit
+
+# The package that installed FILE here: dpkg knows a file by the path its package gave, which on a
+# merged /usr may be the /lib form or the /usr/lib form of the same file.
+owner_of() {
+    local path real candidate
+    path=$1
+    [ -e "$path" ] || return 1
+    real=$(readlink -f "$path")
+    for candidate in "$path" "$real" "${path#/usr}" "/usr$path" "${real#/usr}" "/usr$real"; do
+        dpkg-query --search "$candidate" 2>/dev/null | sed -n '1{s/:.*//; s/, /\n/g; p}' && return
+    done
+    return 1
+}
+
+# Whether one of the groups of FIELD (a control field's value) holds PACKAGE as an alternative
+# whose version condition the version installed here meets.
+satisfies() {
+    local field=$1 package=$2 version group alternative name relation wanted
+    version=$(dpkg-query --show --showformat '${Version}\n' "$package" 2>/dev/null | head -n 1)
+    [ -n "$version" ] || return 1
+    while read -r group; do
+        while read -r alternative; do
+            read -r name relation wanted <<<"${alternative//[()]/}"
+            [ "${name%:any}" = "$package" ] || continue
+            [ -z "$relation" ] && return 0
+            dpkg --compare-versions "$version" "$relation" "$wanted" && return 0
+        done < <(tr '|' '\n' <<<"$group")
+    done < <(tr ',' '\n' <<<"$field")
+    return 1
+}
+
+# What the program needs must be depended on: every library it is linked against, the typeface,
+# and the platform plugin that opens the window on X11; the Wayland plugin is recommended. Each
+# is checked by the package that holds it on this machine, so the check is the same whatever a
+# release calls its packages.
+needs() {
+    local what=$1 field=$2 file=$3 owners owner
+    if ! owners=$(owner_of "$file"); then
+        fail "$what: no package holds $file"
+        return
+    fi
+    for owner in $owners; do
+        if satisfies "$field" "$owner"; then
+            echo "$what: $owner"
+            return
+        fi
+    done
+    fail "$what ($file): nothing in '$field' for $(tr '\n' ' ' <<<"$owners")at the version installed here"
+}
+
+if [ -f "$program" ]; then
+    libraries=$(ldd "$program")
+    for library in $(readelf --dynamic --wide "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+        path=$(awk -v name="$library" '$1 == name && $2 == "=>" { print $3 }' <<<"$libraries")
+        if [ -z "$path" ]; then
+            fail "$library: not found here"
+        else
+            needs "library $library" "$depends" "$path"
+        fi
+    done
+fi
+typeface=$(fc-match --format '%{file}' 'Liberation Sans:style=Regular')
+case "$(fc-query --format '%{family}\n' "$typeface" 2>/dev/null)" in
+    *"Liberation Sans"*) needs "the typeface" "$depends" "$typeface" ;;
+    *) fail "Liberation Sans is not installed here (fontconfig offers $typeface)" ;;
+esac
+needs "the X11 platform plugin" "$depends" "$plugins/libqxcb.so"
+wayland_plugins=("$plugins"/libqwayland*.so)
+if [ ${#wayland_plugins[@]} -eq 0 ]; then
+    fail "no Wayland platform plugin in $plugins"
+else
+    needs "the Wayland platform plugin" "$recommends" "${wayland_plugins[0]}"
+fi
+
+
 if [ -f "$program" ]; then
     sections=$(readelf --section-headers --wide "$program")
     grep -Eq '\.(symtab|debug_[a-z]+) ' <<<"$sections" && fail "the program is not stripped"

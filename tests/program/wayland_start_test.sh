@@ -10,11 +10,12 @@ trace=$runtime/trace
 env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=tambrit-test \
     WAYLAND_DEBUG=client "$program" 2>"$trace" &
 app=$!
+# The trace names an object as interface@id (libwayland 1.21) or interface#id (1.23).
 seen=no
 for _ in $(seq 100); do
-    if grep -q 'xdg_toplevel@[0-9]*\.set_title("Тамбрит")' "$trace" &&
-        grep -q 'xdg_surface@[0-9]*\.ack_configure' "$trace" &&
-        grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$trace"; then
+    if grep -q 'xdg_toplevel[@#][0-9]*\.set_title("Тамбрит")' "$trace" &&
+        grep -q 'xdg_surface[@#][0-9]*\.ack_configure' "$trace" &&
+        grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer' "$trace"; then
         seen=yes
         break
     fi

@@ -83,9 +83,13 @@ class FormTest : public QObject, WindowFixture<> {
         return marks;
     }
     // A right click: the platform turns it into a context-menu event for the control under the
-    // mouse, which the control passes up to its parents.
+    // mouse, which the control passes up to its parents. The pointer is moved there first, as a
+    // real click's is: a menu that opens while the toolkit has never seen the pointer takes the
+    // first click on one of its items for the click that opened it, and closes on it (Qt 6.8;
+    // Qt 6.4 triggers the item).
     QMenu* OpenMenuOn(QWidget* control) {
         const QPoint pos = control->rect().center();
+        QTest::mouseMove(control, pos);
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, control->mapToGlobal(pos));
         QApplication::sendEvent(control, &event);
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -71,9 +71,14 @@ class WindowKeysTest : public QObject, WindowFixture<> {
     QAction* Item(const char* name) const {
         return Menu()->findChild<QAction*>(QString::fromLatin1(name));
     }
+    // A right click on the buttons' panel; the menu if it opened. The pointer is moved there
+    // first, as a real click's is: a menu that opens while the toolkit has never seen the pointer
+    // takes the first click on one of its items for the click that opened it, and closes on it
+    // (Qt 6.8; Qt 6.4 triggers the item).
     QMenu* OpenMenuByMouse() {
         QWidget* panel = Control("Panel2");
         const QPoint pos = panel->rect().center();
+        QTest::mouseMove(panel, pos);
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, panel->mapToGlobal(pos));
         QApplication::sendEvent(panel, &event);
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());

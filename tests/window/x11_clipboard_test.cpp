@@ -168,10 +168,14 @@ class X11ClipboardTest : public QObject, WindowFixture<RecordingDesktop> {
         xcb_flush(xcb);
         QTest::qWait(100);  // the property's change reaches Qt with the server's time
     }
-    // A right click on the buttons' panel; the menu if it opened.
+    // A right click on the buttons' panel; the menu if it opened. The pointer is moved there
+    // first, as a real click's is: a menu that opens while the toolkit has never seen the pointer
+    // takes the first click on one of its items for the click that opened it, and closes on it
+    // (Qt 6.8; Qt 6.4 triggers the item).
     QMenu* RightClick() {
         QWidget* panel = Control("Panel2");
         const QPoint pos = panel->rect().center();
+        QTest::mouseMove(panel, pos);
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, panel->mapToGlobal(pos));
         QApplication::sendEvent(panel, &event);
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
